@@ -1,0 +1,50 @@
+#include "dialogue/input.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+// There is nothing left to answer with: end the prompt's line and stop.
+[[noreturn]] void endOfInput() {
+    std::cout << std::endl;
+    std::exit(0);
+}
+
+bool isSpace(int ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+}
+
+}  // namespace
+
+bool readInt(int& value) {
+    if (std::cin >> value) {
+        return true;
+    }
+    if (std::cin.eof() || std::cin.bad()) {
+        endOfInput();
+    }
+    // Not a number, or too large for an int: drop the rest of this word
+    // only, so whatever follows on the line still answers later prompts.
+    std::cin.clear();
+    while (!isSpace(std::cin.peek()) && std::cin.peek() != std::char_traits<char>::eof()) {
+        std::cin.get();
+    }
+    return false;
+}
+
+char readChar() {
+    char answer = 0;
+    if (!(std::cin >> answer)) {
+        endOfInput();
+    }
+    return answer;
+}
+
+std::string readWord() {
+    std::string word;
+    if (!(std::cin >> word)) {
+        endOfInput();
+    }
+    return word;
+}

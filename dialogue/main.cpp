@@ -1,0 +1,45 @@
+// Conway's Game of Life on a small bounded board, played at a text console.
+
+#include <cstdlib>
+#include <ctime>
+
+#include "board/grid.h"
+#include "board/render.h"
+#include "dialogue/menus.h"
+#include "dialogue/play.h"
+
+int main() {
+    // The run state: the current board, the board as set up, and their size.
+    Board board;
+    Board savedBoard;
+    int numRows = 0;
+    int numCols = 0;
+
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    printIntro();
+    setUpBoard(board, savedBoard, numRows, numCols);
+
+    for (;;) {
+        switch (mainMenu()) {
+            case 1:
+                playGame(board, numRows, numCols, getNumTurns());
+                break;
+            case 2:
+                restartGame(board, savedBoard, numRows, numCols);
+                break;
+            case 3:
+                displayBoard(board, numRows, numCols);
+                displayStats(board, numRows, numCols);
+                pauseForInput();
+                break;
+            case 4:
+                setUpBoard(board, savedBoard, numRows, numCols);
+                break;
+            case 5:
+                animateGame(board, numRows, numCols, animationTurns);
+                break;
+            default:
+                return 0;
+        }
+    }
+}

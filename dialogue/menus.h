@@ -1,0 +1,22 @@
+// The program's top-level dialogue: banner, set-up menu, main menu, pause.
+#pragma once
+
+#include "board/grid.h"
+
+// Prints the banner, each of its two lines followed by an empty line.
+void printIntro();
+
+// Shows the set-up menu until a source has filled board and set the counts.
+void chooseBoard(BoardRow* board, int& numRows, int& numCols);
+
+// Sets up a new board, frames and shows it, pauses, and saves it.
+void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols);
+
+// Shows the main menu until the answer is a choice from 1 to 6, and returns it.
+int mainMenu();
+
+// Waits for any character other than white space, then ends the line.
+void pauseForInput();
+
+// Brings back the board as it was set up.
+void restartGame(BoardRow* board, const BoardRow* savedBoard, int numRows, int numCols);

@@ -1,0 +1,69 @@
+#include "dialogue/play.h"
+
+#include <iostream>
+
+#include "board/generation.h"
+#include "board/render.h"
+#include "dialogue/input.h"
+#include "dialogue/menus.h"
+
+namespace {
+
+// Asks whether numTurns is meant; true for y or Y, false for n or N.
+bool confirmTurns(int numTurns) {
+    for (;;) {
+        std::cout << "Are you sure? (y/n) It may take awhile to go through " << numTurns
+                  << " turns. ";
+        const char confirm = readChar();
+        if (confirm == 'y' || confirm == 'Y') {
+            return true;
+        }
+        if (confirm == 'n' || confirm == 'N') {
+            return false;
+        }
+        std::cout << "Please enter a y or n." << std::endl;
+    }
+}
+
+// Counts down in full on every frame: a volatile counter cannot be folded
+// away, so the delay is the same at every optimisation level.
+void delayFrame() {
+    volatile double countdown = animationDelay;
+    while (countdown > 0) {
+        countdown = countdown - 1;
+    }
+}
+
+}  // namespace
+
+int getNumTurns() {
+    for (;;) {
+        std::cout << "How many turns do you want to play for? ";
+        int numTurns = 0;
+        if (!readInt(numTurns) || numTurns <= 0) {
+            std::cout << "Please enter a positive value." << std::endl;
+            continue;
+        }
+        if (numTurns < confirmThreshold || confirmTurns(numTurns)) {
+            return numTurns;
+        }
+    }
+}
+
+void playGame(BoardRow* board, int numRows, int numCols, int numTurns) {
+    for (int turn = 0; turn < numTurns; ++turn) {
+        displayBoard(board, numRows, numCols);
+        displayStats(board, numRows, numCols);
+        pauseForInput();
+        nextGeneration(board, numRows, numCols);
+    }
+}
+
+void animateGame(BoardRow* board, int numRows, int numCols, int numTurns) {
+    for (int turn = 0; turn < numTurns; ++turn) {
+        displayBoard(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols);
+        std::cout << std::endl << std::endl << std::endl;
+        delayFrame();
+    }
+}

@@ -1,0 +1,25 @@
+// Playing a number of generations one at a time, and animating them.
+#pragma once
+
+#include "board/grid.h"
+
+// Turn counts from this one up ask the user to confirm.
+constexpr int confirmThreshold = 50;
+// The number of generations that Animate shows.
+constexpr int animationTurns = 100;
+// The busy countdown between two animation frames. Fuzz builds shorten it;
+// the program that users run always counts down from 50,000,000.
+#ifdef LIFE_ANIMATION_DELAY
+constexpr double animationDelay = LIFE_ANIMATION_DELAY;
+#else
+constexpr double animationDelay = 50000000;
+#endif
+
+// Asks for a positive turn count, confirming large ones, and returns it.
+int getNumTurns();
+
+// Shows the board, its statistics and the pause prompt, then advances it, numTurns times.
+void playGame(BoardRow* board, int numRows, int numCols, int numTurns);
+
+// Shows and advances the board numTurns times, with a busy delay between frames.
+void animateGame(BoardRow* board, int numRows, int numCols, int numTurns);

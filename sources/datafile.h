@@ -1,0 +1,24 @@
+// A board read from a data file whose path the user types.
+//
+// The file holds the row count, the column count, then every interior cell
+// in row order, all read by formatted extraction: white space may stand
+// before every item and is skipped. '*' is a live cell, '-' a dead one, and
+// any other character is kept as an inert cell. Nothing after the last cell
+// is read.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "board/grid.h"
+
+// How a data file writes a dead cell.
+constexpr char fileDeadCell = '-';
+
+// Reads a board from in. On success sets the counts and the interior and
+// returns true; otherwise leaves all three untouched, sets problem to what
+// is wrong (worded to follow "The file NAME "), and returns false.
+bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols, std::string& problem);
+
+// Asks for a path and loads the board its file holds; on failure says why and returns false.
+bool loadBoard(BoardRow* board, int& numRows, int& numCols);

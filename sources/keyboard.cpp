@@ -1,0 +1,64 @@
+#include "sources/keyboard.h"
+
+#include <iostream>
+
+#include "dialogue/input.h"
+
+namespace {
+
+// Asks for a count from low to high after the given prompt text.
+int askCount(const char* prompt, int low, int high) {
+    for (;;) {
+        std::cout << prompt << low << "-" << high << "): ";
+        int count = 0;
+        if (readInt(count) && count >= low && count <= high) {
+            return count;
+        }
+        std::cout << "Please enter a value from " << low << " to " << high << "." << std::endl;
+    }
+}
+
+// Asks for a position from 1 to limit; what names the row or the column.
+int askPosition(const char* prompt, const char* what, int limit) {
+    for (;;) {
+        std::cout << prompt;
+        int position = 0;
+        if (readInt(position) && position >= 1 && position <= limit) {
+            return position;
+        }
+        std::cout << "Please enter a " << what << " from 1 to " << limit << "." << std::endl;
+    }
+}
+
+// Asks whether another live cell follows; true for y or Y, false for n or N.
+bool askAnother() {
+    for (;;) {
+        std::cout << "Do you want to enter another live cell? (y/n) ";
+        const char another = readChar();
+        if (another == 'y' || another == 'Y') {
+            return true;
+        }
+        if (another == 'n' || another == 'N') {
+            return false;
+        }
+        std::cout << "Please enter either a y or an n." << std::endl;
+    }
+}
+
+}  // namespace
+
+void enterBoard(BoardRow* board, int& numRows, int& numCols) {
+    numRows = askCount("Enter the number of rows (", minRows, maxRows);
+    numCols = askCount("Enter the number of columns (", minCols, maxCols);
+    for (int r = 0; r <= numRows + 1; ++r) {
+        for (int c = 0; c <= numCols + 1; ++c) {
+            board[r][c] = deadCell;
+        }
+    }
+    do {
+        const int liveR = askPosition("Enter a row number for a live cell: ", "row", numRows);
+        const int liveC = askPosition("Enter a column number for the cell: ", "column", numCols);
+        board[liveR][liveC] = liveCell;
+    } while (askAnother());
+    std::cout << std::endl;
+}

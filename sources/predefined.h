@@ -1,0 +1,10 @@
+// The built-in board: 15 rows by 20 columns with 72 live cells.
+#pragma once
+
+#include "board/grid.h"
+
+constexpr int predefinedRows = 15;
+constexpr int predefinedCols = 20;
+
+// Sets the counts to 15 and 20 and fills the interior with the built-in board.
+void predefinedBoard(BoardRow* board, int& numRows, int& numCols);

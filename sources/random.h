@@ -1,0 +1,13 @@
+// A board of random size and random cells, drawn from rand().
+#pragma once
+
+#include "board/grid.h"
+
+// The random board's sizes: rows from 5 to 19, columns from 5 to 39.
+constexpr int randomMinRows = 5;
+constexpr int randomRowSpan = 15;
+constexpr int randomMinCols = 5;
+constexpr int randomColSpan = 35;
+
+// Sets the counts at random, then makes each interior cell live or dead at random.
+void randomBoard(BoardRow* board, int& numRows, int& numCols);

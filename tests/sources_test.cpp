@@ -1,0 +1,435 @@
+// The four board sources: built-in, keyboard entry, data file and random.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "board/generation.h"
+#include "board/render.h"
+#include "sources/datafile.h"
+#include "sources/keyboard.h"
+#include "sources/predefined.h"
+#include "sources/random.h"
+#include "test_util.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+std::string statsOf(const BoardRow* board, int numRows, int numCols) {
+    CoutCapture out;
+    displayStats(board, numRows, numCols);
+    return out.text();
+}
+
+// --- The built-in board -----------------------------------------------------
+
+TEST(Predefined, FiguresOfTheBoardAndItsFuture) {
+    Board board;
+    std::memset(board, '*', sizeof(Board));  // whatever the grid held before
+    int numRows = 0;
+    int numCols = 0;
+    predefinedBoard(board, numRows, numCols);
+    drawBorder(board, numRows, numCols);
+    EXPECT_EQ(statsOf(board, numRows, numCols),
+              "Rows: 15,\tColumns: 20,\tLive: 72,\tPercent: 0.24\n");
+    for (int r = 1; r <= numRows; ++r) {
+        EXPECT_EQ(board[r][5], deadCell);
+        EXPECT_EQ(board[r][6], deadCell);
+        EXPECT_EQ(board[8][r], deadCell);
+    }
+
+    nextGeneration(board, numRows, numCols);
+    EXPECT_EQ(statsOf(board, numRows, numCols),
+              "Rows: 15,\tColumns: 20,\tLive: 64,\tPercent: 0.213333\n");
+
+    for (int generation = 2; generation <= 87; ++generation) {
+        nextGeneration(board, numRows, numCols);
+    }
+    Board settled;
+    copyBoard(settled, board, numRows, numCols);
+    nextGeneration(board, numRows, numCols);
+    EXPECT_EQ(interior(board, numRows, numCols), interior(settled, numRows, numCols));
+    EXPECT_EQ(statsOf(board, numRows, numCols),
+              "Rows: 15,\tColumns: 20,\tLive: 8,\tPercent: 0.0266667\n");
+    // Two blocks: rows 2 and 3 at columns 18 and 19, rows 11 and 12 at 3 and 4.
+    const std::pair<int, int> blocks[] = {{2, 18}, {2, 19}, {3, 18}, {3, 19},
+                                          {11, 3}, {11, 4}, {12, 3}, {12, 4}};
+    for (const auto& [r, c] : blocks) {
+        EXPECT_EQ(board[r][c], liveCell) << r << "," << c;
+    }
+}
+
+TEST(Predefined, EightySixGenerationsStillChange) {
+    Board board;
+    int numRows = 0;
+    int numCols = 0;
+    predefinedBoard(board, numRows, numCols);
+    drawBorder(board, numRows, numCols);
+    for (int generation = 1; generation <= 86; ++generation) {
+        nextGeneration(board, numRows, numCols);
+    }
+    Board before;
+    copyBoard(before, board, numRows, numCols);
+    nextGeneration(board, numRows, numCols);
+    EXPECT_NE(interior(board, numRows, numCols), interior(before, numRows, numCols));
+}
+
+// --- Keyboard entry ---------------------------------------------------------
+
+struct KeyboardCase {
+    const char* name;
+    const char* input;
+    const char* output;
+    int rows;
+    int cols;
+    std::vector<std::pair<int, int>> live;
+};
+
+class KeyboardTest : public testing::TestWithParam<KeyboardCase> {};
+
+TEST_P(KeyboardTest, Dialogue) {
+    const KeyboardCase& param = GetParam();
+    Board board;
+    std::memset(board, '*', sizeof(Board));
+    int numRows = 0;
+    int numCols = 0;
+    std::string output;
+    {
+        CinFeed in(param.input);
+        CoutCapture out;
+        enterBoard(board, numRows, numCols);
+        output = out.text();
+    }
+    EXPECT_EQ(output, param.output);
+    ASSERT_EQ(numRows, param.rows);
+    ASSERT_EQ(numCols, param.cols);
+    for (int r = 0; r <= numRows + 1; ++r) {
+        for (int c = 0; c <= numCols + 1; ++c) {
+            bool live = false;
+            for (const auto& cell : param.live) {
+                live = live || cell == std::pair{r, c};
+            }
+            EXPECT_EQ(board[r][c], live ? liveCell : deadCell) << r << "," << c;
+        }
+    }
+}
+
+#define ROWS_PROMPT "Enter the number of rows (5-20): "
+#define COLS_PROMPT "Enter the number of columns (5-40): "
+#define ROW_PROMPT "Enter a row number for a live cell: "
+#define COL_PROMPT "Enter a column number for the cell: "
+#define ANOTHER "Do you want to enter another live cell? (y/n) "
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, KeyboardTest,
+    testing::Values(
+        KeyboardCase{
+            "SizeRanges",
+            "4 21 5 4 41 5 1 1 n",
+            ROWS_PROMPT
+            "Please enter a value from 5 to 20.\n" ROWS_PROMPT
+            "Please enter a value from 5 to 20.\n" ROWS_PROMPT COLS_PROMPT
+            "Please enter a value from 5 to 40.\n" COLS_PROMPT
+            "Please enter a value from 5 to 40.\n" COLS_PROMPT ROW_PROMPT COL_PROMPT ANOTHER "\n",
+            5,
+            5,
+            {{1, 1}}},
+        KeyboardCase{"LargestSizeAndFarCorner",
+                     "20 40 20 40 N",
+                     ROWS_PROMPT COLS_PROMPT ROW_PROMPT COL_PROMPT ANOTHER "\n",
+                     20,
+                     40,
+                     {{20, 40}}},
+        KeyboardCase{"WrongColumnKeepsTheRow",
+                     "5 7 0 6 2 0 8 7 n",
+                     ROWS_PROMPT COLS_PROMPT ROW_PROMPT
+                     "Please enter a row from 1 to 5.\n" ROW_PROMPT
+                     "Please enter a row from 1 to 5.\n" ROW_PROMPT COL_PROMPT
+                     "Please enter a column from 1 to 7.\n" COL_PROMPT
+                     "Please enter a column from 1 to 7.\n" COL_PROMPT ANOTHER "\n",
+                     5,
+                     7,
+                     {{2, 7}}},
+        KeyboardCase{"SameCellTwiceAndTheAnotherCheck",
+                     "6 6 3 4 k y 3 4 Y 6 6 yes 1 1 n",
+                     ROWS_PROMPT COLS_PROMPT ROW_PROMPT COL_PROMPT ANOTHER
+                     "Please enter either a y or an n.\n" ANOTHER ROW_PROMPT COL_PROMPT ANOTHER
+                         ROW_PROMPT COL_PROMPT ANOTHER
+                             // "yes": y answers, and "es" is the next answer, a word
+                             // at the row prompt.
+                             ROW_PROMPT
+                     "Please enter a row from 1 to 6.\n" ROW_PROMPT COL_PROMPT ANOTHER "\n",
+                     6,
+                     6,
+                     {{3, 4}, {6, 6}, {1, 1}}},
+        KeyboardCase{"WordsWhereNumbersBelong",
+                     "five 99999999999 5 5x row 3 3 n",
+                     ROWS_PROMPT "Please enter a value from 5 to 20.\n" ROWS_PROMPT
+                                 "Please enter a value from 5 to 20.\n" ROWS_PROMPT COLS_PROMPT
+                                     // "5x": 5 answers, then x is a word that is no number.
+                                     ROW_PROMPT "Please enter a row from 1 to 5.\n" ROW_PROMPT
+                                 "Please enter a row from 1 to 5.\n" ROW_PROMPT COL_PROMPT ANOTHER
+                                 "\n",
+                     5,
+                     5,
+                     {{3, 3}}}),
+    [](const testing::TestParamInfo<KeyboardCase>& test) { return test.param.name; });
+
+// --- Board data file --------------------------------------------------------
+
+struct Loaded {
+    bool ok;
+    std::string problem;
+    int numRows;
+    int numCols;
+    Board board;
+};
+
+// Reads text through the stream reader into a board full of '#'.
+Loaded read(const std::string& text) {
+    Loaded result{};
+    std::memset(result.board, '#', sizeof(Board));
+    result.numRows = -7;
+    result.numCols = -9;
+    std::istringstream in(text);
+    result.ok = readBoard(in, result.board, result.numRows, result.numCols, result.problem);
+    return result;
+}
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(LIFE_TEST_DIR) + "/boards/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const Rows blinker = {"     ", "     ", " *** ", "     ", "     "};
+
+TEST(DataFile, TheThreeLayoutsGiveOneBoard) {
+    for (const char* name : {"blinker.txt", "blinker_one_line.txt", "blinker_blanks.txt"}) {
+        const Loaded loaded = read(fixture(name));
+        ASSERT_TRUE(loaded.ok) << name << ": " << loaded.problem;
+        EXPECT_EQ(loaded.numRows, 5);
+        EXPECT_EQ(loaded.numCols, 5);
+        EXPECT_EQ(interior(loaded.board, 5, 5), blinker) << name;
+        // The frame is the set-up sequence's to draw.
+        EXPECT_EQ(loaded.board[0][0], '#');
+        EXPECT_EQ(loaded.board[6][6], '#');
+    }
+}
+
+TEST(DataFile, OtherCharactersAreKeptAndTheRestIsNotRead) {
+    const Loaded dots = read(fixture("inert_dot.txt"));
+    ASSERT_TRUE(dots.ok) << dots.problem;
+    EXPECT_EQ(interior(dots.board, dots.numRows, dots.numCols),
+              (Rows{"     ", " *.* ", "  *  ", "     ", "     "}));
+
+    // Digits as cells, after white space that ends the column count.
+    const Loaded digits = read("3\t4\n1234\n5678\n9*-0 and whatever follows");
+    ASSERT_TRUE(digits.ok) << digits.problem;
+    EXPECT_EQ(interior(digits.board, 3, 4), (Rows{"1234", "5678", "9* 0"}));
+
+    std::istringstream in("1 2 ** rest");
+    Board board;
+    int numRows = 0;
+    int numCols = 0;
+    std::string problem;
+    ASSERT_TRUE(readBoard(in, board, numRows, numCols, problem));
+    std::string rest;
+    in >> rest;
+    EXPECT_EQ(rest, "rest");
+}
+
+TEST(DataFile, TheLargestBoardTheGridHolds) {
+    const Loaded loaded = read(fixture("largest.txt"));
+    ASSERT_TRUE(loaded.ok) << loaded.problem;
+    EXPECT_EQ(loaded.numRows, maxInteriorRows);
+    EXPECT_EQ(loaded.numCols, maxInteriorCols);
+    EXPECT_EQ(loaded.board[1][1], liveCell);
+    EXPECT_EQ(loaded.board[23][43], liveCell);
+    EXPECT_EQ(loaded.board[23][44], '#');
+    EXPECT_EQ(loaded.board[24][43], '#');
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* text;
+    const char* problem;
+};
+
+class DataFileRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DataFileRefusal, LeavesEverythingUntouched) {
+    const Loaded loaded = read(GetParam().text);
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_EQ(loaded.problem, GetParam().problem);
+    EXPECT_EQ(loaded.numRows, -7);
+    EXPECT_EQ(loaded.numCols, -9);
+    for (int r = 0; r < gridRows; ++r) {
+        for (int c = 0; c < gridCols; ++c) {
+            ASSERT_EQ(loaded.board[r][c], '#') << r << "," << c;
+        }
+    }
+}
+
+const char* const countsMissing = "does not begin with a row count and a column count";
+const char* const endsEarly = "ends before its last cell";
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, DataFileRefusal,
+    testing::Values(
+        RefusalCase{"Empty", "", countsMissing}, RefusalCase{"OnlyOneCount", "5", countsMissing},
+        RefusalCase{"CountIsAWord", "five 5 *****", countsMissing},
+        RefusalCase{"CountBeyondAnInt", "99999999999 5 *", countsMissing},
+        RefusalCase{"ZeroRows", "0 5 *****",
+                    "gives 0 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+        RefusalCase{"NegativeColumns", "5 -1 *",
+                    "gives 5 rows and -1 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+        RefusalCase{"TooManyRows", "24 5 *",
+                    "gives 24 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+        RefusalCase{"TooManyColumns", "5 44 *",
+                    "gives 5 rows and 44 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+        RefusalCase{"EndsBeforeTheLastCell", "2 2\n**\n*", endsEarly},
+        RefusalCase{"EndsBeforeAnyCell", "2 2\n", endsEarly}),
+    [](const testing::TestParamInfo<RefusalCase>& test) { return test.param.name; });
+
+// loadBoard from files: a refusal prints one line naming the file and leaves
+// the board as it was.
+std::string loadFrom(const std::string& path, BoardRow* board, int& numRows, int& numCols,
+                     bool& ok) {
+    CinFeed in(path + "\n");
+    CoutCapture out;
+    ok = loadBoard(board, numRows, numCols);
+    return out.text();
+}
+
+const char* const pathPrompt =
+    "Please enter the entire file path to the file including its name and extension: ";
+
+TEST(DataFile, LoadsAFileSilently) {
+    Board board;
+    int numRows = 0;
+    int numCols = 0;
+    bool ok = false;
+    const std::string path = std::string(LIFE_TEST_DIR) + "/boards/blinker.txt";
+    EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok), pathPrompt);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(interior(board, numRows, numCols), blinker);
+}
+
+TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
+    const std::string dir = std::string(LIFE_TEST_DIR) + "/boards";
+    const std::pair<std::string, std::string> cases[] = {
+        {dir + "/no_such_file.txt", "could not be opened"},
+        {dir, "could not be read"},
+        {dir + "/too_large.txt",
+         "gives 25 rows and 45 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+        {dir + "/short.txt", "ends before its last cell"},
+        // A long path is taken whole, neither cut nor refused for its length.
+        {dir + "/" + std::string(300, 'x'), "could not be opened"},
+    };
+    for (const auto& [path, problem] : cases) {
+        Board board;
+        int numRows = 0;
+        int numCols = 0;
+        predefinedBoard(board, numRows, numCols);
+        drawBorder(board, numRows, numCols);
+        Board before;
+        std::memcpy(before, board, sizeof(Board));
+        bool ok = true;
+        EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok),
+                  pathPrompt + ("The file " + path + " " + problem + ".\n"));
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(numRows, predefinedRows);
+        EXPECT_EQ(numCols, predefinedCols);
+        EXPECT_EQ(std::memcmp(board, before, sizeof(Board)), 0) << path;
+    }
+}
+
+TEST(DataFile, AFileThatMayNotBeReadIsRefused) {
+    char path[] = "/tmp/life_unreadable_XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "1 1 *", 5), 5);
+    close(fd);
+    chmod(path, 0);
+    if (std::ifstream(path).is_open()) {
+        unlink(path);
+        GTEST_SKIP() << "this user reads files whatever their permissions";
+    }
+    Board board;
+    int numRows = 3;
+    int numCols = 4;
+    bool ok = true;
+    EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok),
+              pathPrompt + ("The file " + std::string(path) + " could not be opened.\n"));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(numRows, 3);
+    unlink(path);
+}
+
+// --- Random board -----------------------------------------------------------
+
+TEST(Random, FollowsTheOrderOfTheRandCalls) {
+    std::srand(12345);
+    const int rows = std::rand() % 15 + 5;
+    const int cols = std::rand() % 35 + 5;
+    Rows expected;
+    for (int r = 0; r < rows; ++r) {
+        std::string row;
+        for (int c = 0; c < cols; ++c) {
+            row += std::rand() % 2 == 1 ? '*' : ' ';
+        }
+        expected.push_back(row);
+    }
+    const int next = std::rand();
+
+    std::srand(12345);
+    Board board;
+    std::memset(board, '.', sizeof(Board));
+    int numRows = 0;
+    int numCols = 0;
+    randomBoard(board, numRows, numCols);
+    EXPECT_EQ(numRows, rows);
+    EXPECT_EQ(numCols, cols);
+    EXPECT_EQ(interior(board, numRows, numCols), expected);
+    EXPECT_EQ(std::rand(), next) << "randomBoard made more or fewer calls";
+    EXPECT_EQ(board[0][0], '.');
+}
+
+TEST(Random, SizesCoverTheirRangesAndNothingElse) {
+    bool rowSeen[gridRows] = {};
+    bool colSeen[gridCols] = {};
+    Board board;
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        std::srand(seed);
+        int numRows = 0;
+        int numCols = 0;
+        randomBoard(board, numRows, numCols);
+        ASSERT_GE(numRows, 5);
+        ASSERT_LE(numRows, 19);
+        ASSERT_GE(numCols, 5);
+        ASSERT_LE(numCols, 39);
+        rowSeen[numRows] = true;
+        colSeen[numCols] = true;
+        for (int r = 1; r <= numRows; ++r) {
+            for (int c = 1; c <= numCols; ++c) {
+                ASSERT_TRUE(board[r][c] == liveCell || board[r][c] == deadCell);
+            }
+        }
+    }
+    for (int r = 5; r <= 19; ++r) {
+        EXPECT_TRUE(rowSeen[r]) << r;
+    }
+    for (int c = 5; c <= 39; ++c) {
+        EXPECT_TRUE(colSeen[c]) << c;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// Helpers shared by the unit tests: boards from text, and captured output.
+#pragma once
+
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/grid.h"
+#include "board/render.h"
+
+// Fills the interior from rows of text (all the same length) and frames it.
+inline void makeBoard(BoardRow* board, int& numRows, int& numCols,
+                      const std::vector<std::string>& rows) {
+    std::memset(board, '?', sizeof(Board));
+    numRows = static_cast<int>(rows.size());
+    numCols = static_cast<int>(rows[0].size());
+    for (int r = 1; r <= numRows; ++r) {
+        for (int c = 1; c <= numCols; ++c) {
+            board[r][c] = rows[r - 1][c - 1];
+        }
+    }
+    drawBorder(board, numRows, numCols);
+}
+
+// The interior as rows of text.
+inline std::vector<std::string> interior(const BoardRow* board, int numRows, int numCols) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= numRows; ++r) {
+        rows.emplace_back(board[r] + 1, numCols);
+    }
+    return rows;
+}
+
+// Collects what is written to std::cout while it lives.
+class CoutCapture {
+ public:
+    CoutCapture() : old_(std::cout.rdbuf(buffer_.rdbuf())) {}
+    ~CoutCapture() { std::cout.rdbuf(old_); }
+    CoutCapture(const CoutCapture&) = delete;
+    CoutCapture& operator=(const CoutCapture&) = delete;
+    std::string text() const { return buffer_.str(); }
+
+ private:
+    std::ostringstream buffer_;
+    std::streambuf* old_;
+};
+
+// Feeds text to std::cin while it lives.
+class CinFeed {
+ public:
+    explicit CinFeed(const std::string& text)
+        : buffer_(text), old_(std::cin.rdbuf(buffer_.rdbuf())) {
+        std::cin.clear();
+    }
+    ~CinFeed() {
+        std::cin.rdbuf(old_);
+        std::cin.clear();
+    }
+    CinFeed(const CinFeed&) = delete;
+    CinFeed& operator=(const CinFeed&) = delete;
+
+ private:
+    std::istringstream buffer_;
+    std::streambuf* old_;
+};
