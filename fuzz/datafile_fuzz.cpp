@@ -1,0 +1,65 @@
+// libFuzzer target: arbitrary bytes as the contents of a board data file.
+//
+// The reader must either load a board that fits the grid, or refuse and
+// leave the board and its counts exactly as they were. A loaded board must
+// also survive framing, printing and a generation.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "board/generation.h"
+#include "board/render.h"
+#include "sources/datafile.h"
+
+namespace {
+
+// A stream buffer that drops everything, so printing costs no memory.
+struct NullBuffer : std::streambuf {
+    int overflow(int ch) override { return ch; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static NullBuffer discard;
+    static bool quiet = (std::cout.rdbuf(&discard), true);
+    (void)quiet;
+
+    Board board;
+    Board before;
+    std::memset(board, '#', sizeof(Board));
+    std::memcpy(before, board, sizeof(Board));
+    int numRows = -1;
+    int numCols = -1;
+    std::string problem;
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+
+    if (!readBoard(in, board, numRows, numCols, problem)) {
+        if (problem.empty() || numRows != -1 || numCols != -1 ||
+            std::memcmp(board, before, sizeof(Board)) != 0) {
+            std::abort();
+        }
+        return 0;
+    }
+    if (numRows < 1 || numRows > maxInteriorRows || numCols < 1 || numCols > maxInteriorCols) {
+        std::abort();
+    }
+    // Nothing outside the interior may have been written.
+    for (int r = 0; r < gridRows; ++r) {
+        for (int c = 0; c < gridCols; ++c) {
+            const bool inside = r >= 1 && r <= numRows && c >= 1 && c <= numCols;
+            if (!inside && board[r][c] != '#') {
+                std::abort();
+            }
+        }
+    }
+    drawBorder(board, numRows, numCols);
+    displayBoard(board, numRows, numCols);
+    displayStats(board, numRows, numCols);
+    nextGeneration(board, numRows, numCols);
+    return 0;
+}
