@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "dialogue/input.h"
+#include "sources/patterns.h"
 
 namespace {
 
@@ -13,10 +14,9 @@ std::string failure(const std::istream& in, const char* otherwise) {
     return in.bad() ? "could not be read" : otherwise;
 }
 
-}  // namespace
-
-bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols,
-               std::string& problem) {
+// Reads the program's own format: the counts, then every cell.
+bool readOwnFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols,
+                   std::string& problem) {
     // Everything is read and checked into locals first, so a file that does
     // not hold a whole board changes nothing.
     int rows = 0;
@@ -50,6 +50,32 @@ bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols,
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols,
+               std::string& problem) {
+    // The first character decides the format. The program's own files begin
+    // with a count, so the pattern formats are only ever tried on files that
+    // the own format would refuse.
+    in >> std::ws;
+    const int first = in.peek();
+    if (in.bad()) {
+        problem = "could not be read";
+        return false;
+    }
+    if ((first >= '0' && first <= '9') || first == '+' || first == '-') {
+        return readOwnFormat(in, board, numRows, numCols, problem);
+    }
+    if (first == '#' || first == 'x') {
+        return readRle(in, board, numRows, numCols, problem);
+    }
+    if (first == '!' || first == '.' || first == 'O' || first == '*') {
+        return readPlaintext(in, board, numRows, numCols, problem);
+    }
+    problem = "does not hold a board";
+    return false;
 }
 
 bool loadBoard(BoardRow* board, int& numRows, int& numCols) {

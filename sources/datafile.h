@@ -1,10 +1,13 @@
 // A board read from a data file whose path the user types.
 //
-// The file holds the row count, the column count, then every interior cell
-// in row order, all read by formatted extraction: white space may stand
-// before every item and is skipped. '*' is a live cell, '-' a dead one, and
-// any other character is kept as an inert cell. Nothing after the last cell
-// is read.
+// The program's own format holds the row count, the column count, then every
+// interior cell in row order, all read by formatted extraction: white space
+// may stand before every item and is skipped. '*' is a live cell, '-' a dead
+// one, and any other character is kept as an inert cell. Nothing after the
+// last cell is read.
+//
+// A file that does not begin with a count may instead hold a pattern in the
+// Life community's RLE or plaintext format (see patterns.h).
 #pragma once
 
 #include <iosfwd>

@@ -183,25 +183,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Board data file --------------------------------------------------------
 
-struct Loaded {
-    bool ok;
-    std::string problem;
-    int numRows;
-    int numCols;
-    Board board;
-};
-
-// Reads text through the stream reader into a board full of '#'.
-Loaded read(const std::string& text) {
-    Loaded result{};
-    std::memset(result.board, '#', sizeof(Board));
-    result.numRows = -7;
-    result.numCols = -9;
-    std::istringstream in(text);
-    result.ok = readBoard(in, result.board, result.numRows, result.numCols, result.problem);
-    return result;
-}
-
 std::string fixture(const std::string& name) {
     std::ifstream in(std::string(LIFE_TEST_DIR) + "/boards/" + name);
     std::ostringstream text;
@@ -269,13 +250,7 @@ TEST_P(DataFileRefusal, LeavesEverythingUntouched) {
     const Loaded loaded = read(GetParam().text);
     EXPECT_FALSE(loaded.ok);
     EXPECT_EQ(loaded.problem, GetParam().problem);
-    EXPECT_EQ(loaded.numRows, -7);
-    EXPECT_EQ(loaded.numCols, -9);
-    for (int r = 0; r < gridRows; ++r) {
-        for (int c = 0; c < gridCols; ++c) {
-            ASSERT_EQ(loaded.board[r][c], '#') << r << "," << c;
-        }
-    }
+    EXPECT_TRUE(untouched(loaded));
 }
 
 const char* const countsMissing = "does not begin with a row count and a column count";
@@ -284,8 +259,10 @@ const char* const endsEarly = "ends before its last cell";
 INSTANTIATE_TEST_SUITE_P(
     Refused, DataFileRefusal,
     testing::Values(
-        RefusalCase{"Empty", "", countsMissing}, RefusalCase{"OnlyOneCount", "5", countsMissing},
-        RefusalCase{"CountIsAWord", "five 5 *****", countsMissing},
+        RefusalCase{"Empty", "", "does not hold a board"},
+        RefusalCase{"OnlyOneCount", "5", countsMissing},
+        RefusalCase{"CountIsAWord", "five 5 *****", "does not hold a board"},
+        RefusalCase{"SignWithoutACount", "+x 5 *****", countsMissing},
         RefusalCase{"CountBeyondAnInt", "99999999999 5 *", countsMissing},
         RefusalCase{"ZeroRows", "0 5 *****",
                     "gives 0 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 columns"},

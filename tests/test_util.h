@@ -9,6 +9,7 @@
 
 #include "board/grid.h"
 #include "board/render.h"
+#include "sources/datafile.h"
 
 // Fills the interior from rows of text (all the same length) and frames it.
 inline void makeBoard(BoardRow* board, int& numRows, int& numCols,
@@ -65,3 +66,39 @@ class CinFeed {
     std::istringstream buffer_;
     std::streambuf* old_;
 };
+
+// What the data-file reader made of a text.
+struct Loaded {
+    bool ok;
+    std::string problem;
+    int numRows;
+    int numCols;
+    Board board;
+};
+
+// Reads text through the stream reader into a board full of '#', with the
+// counts at -7 and -9, so that anything it touches shows.
+inline Loaded read(const std::string& text) {
+    Loaded result{};
+    std::memset(result.board, '#', sizeof(Board));
+    result.numRows = -7;
+    result.numCols = -9;
+    std::istringstream in(text);
+    result.ok = readBoard(in, result.board, result.numRows, result.numCols, result.problem);
+    return result;
+}
+
+// True if board, its counts and every position are as read() left them.
+inline bool untouched(const Loaded& loaded) {
+    if (loaded.numRows != -7 || loaded.numCols != -9) {
+        return false;
+    }
+    for (int r = 0; r < gridRows; ++r) {
+        for (int c = 0; c < gridCols; ++c) {
+            if (loaded.board[r][c] != '#') {
+                return false;
+            }
+        }
+    }
+    return true;
+}
