@@ -48,3 +48,17 @@ std::string readWord() {
     }
     return word;
 }
+
+bool askYesNo(const std::string& question, const char* complaint) {
+    for (;;) {
+        std::cout << question;
+        const char answer = readChar();
+        if (answer == 'y' || answer == 'Y') {
+            return true;
+        }
+        if (answer == 'n' || answer == 'N') {
+            return false;
+        }
+        std::cout << complaint << std::endl;
+    }
+}

@@ -19,3 +19,7 @@ char readChar();
 
 // Reads one word, up to the next white space, of any length.
 std::string readWord();
+
+// Asks question until the answer is y, Y, n or N, printing complaint after any
+// other; true for y or Y.
+bool askYesNo(const std::string& question, const char* complaint);

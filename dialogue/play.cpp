@@ -9,22 +9,6 @@
 
 namespace {
 
-// Asks whether numTurns is meant; true for y or Y, false for n or N.
-bool confirmTurns(int numTurns) {
-    for (;;) {
-        std::cout << "Are you sure? (y/n) It may take awhile to go through " << numTurns
-                  << " turns. ";
-        const char confirm = readChar();
-        if (confirm == 'y' || confirm == 'Y') {
-            return true;
-        }
-        if (confirm == 'n' || confirm == 'N') {
-            return false;
-        }
-        std::cout << "Please enter a y or n." << std::endl;
-    }
-}
-
 // Counts down in full on every frame: a volatile counter cannot be folded
 // away, so the delay is the same at every optimisation level.
 void delayFrame() {
@@ -44,7 +28,10 @@ int getNumTurns() {
             std::cout << "Please enter a positive value." << std::endl;
             continue;
         }
-        if (numTurns < confirmThreshold || confirmTurns(numTurns)) {
+        if (numTurns < confirmThreshold ||
+            askYesNo("Are you sure? (y/n) It may take awhile to go through " +
+                         std::to_string(numTurns) + " turns. ",
+                     "Please enter a y or n.")) {
             return numTurns;
         }
     }

@@ -30,21 +30,6 @@ int askPosition(const char* prompt, const char* what, int limit) {
     }
 }
 
-// Asks whether another live cell follows; true for y or Y, false for n or N.
-bool askAnother() {
-    for (;;) {
-        std::cout << "Do you want to enter another live cell? (y/n) ";
-        const char another = readChar();
-        if (another == 'y' || another == 'Y') {
-            return true;
-        }
-        if (another == 'n' || another == 'N') {
-            return false;
-        }
-        std::cout << "Please enter either a y or an n." << std::endl;
-    }
-}
-
 }  // namespace
 
 void enterBoard(BoardRow* board, int& numRows, int& numCols) {
@@ -59,6 +44,7 @@ void enterBoard(BoardRow* board, int& numRows, int& numCols) {
         const int liveR = askPosition("Enter a row number for a live cell: ", "row", numRows);
         const int liveC = askPosition("Enter a column number for the cell: ", "column", numCols);
         board[liveR][liveC] = liveCell;
-    } while (askAnother());
+    } while (askYesNo("Do you want to enter another live cell? (y/n) ",
+                      "Please enter either a y or an n."));
     std::cout << std::endl;
 }
