@@ -10,6 +10,7 @@
 #include "board/generation.h"
 #include "board/render.h"
 #include "sources/datafile.h"
+#include "tests/test_util.h"
 
 namespace {
 
@@ -44,12 +45,6 @@ void nextGenerationOf(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * numRows * numCols);
 }
 BENCHMARK(nextGenerationOf)->Args({20, 40})->Args({maxInteriorRows, maxInteriorCols});
-
-// A stream buffer that drops everything.
-struct NullBuffer : std::streambuf {
-    int overflow(int ch) override { return ch; }
-    std::streamsize xsputn(const char* /*text*/, std::streamsize count) override { return count; }
-};
 
 void displayBoardAndStats(benchmark::State& state) {
     Board board;

@@ -14,15 +14,7 @@
 #include "board/generation.h"
 #include "board/render.h"
 #include "sources/datafile.h"
-
-namespace {
-
-// A stream buffer that drops everything, so printing costs no memory.
-struct NullBuffer : std::streambuf {
-    int overflow(int ch) override { return ch; }
-};
-
-}  // namespace
+#include "tests/test_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static NullBuffer discard;

@@ -11,6 +11,10 @@ constexpr int eof = std::char_traits<char>::eof();
 // The longest header or comment line kept; a longer header is damaged.
 constexpr size_t headerLimit = 1000;
 
+const char* const readError = "could not be read";
+const char* const badHeader = "is damaged: its header is not x = W, y = H";
+const char* const endsEarly = "is damaged: the pattern ends before its '!'";
+
 // A pattern as read: its cells from row 0, column 0, and its size. The size
 // is counted wide, as a file may give far more than the grid holds.
 struct Pattern {
@@ -34,7 +38,6 @@ bool fits(const Pattern& pattern, std::string& problem) {
     return true;
 }
 
-// Centres the pattern on a dead board of at least 20 x 40 and sets the counts.
 // Centres a pattern that fits on a dead board of at least 20 x 40 and sets the counts.
 void place(const Pattern& pattern, BoardRow* board, int& numRows, int& numCols) {
     const int height = static_cast<int>(pattern.height);
@@ -122,9 +125,9 @@ bool isConwaysRule(std::string rule) {
 // Reads "x = W, y = H[, rule = R]" from the header line.
 bool readHeader(const std::string& line, Pattern& pattern, std::string& problem) {
     Header header{line, 0};
-    if (!takeKey(header, "x") || !takeCount(header, pattern.width) || !take(header, ',') ||
-        !takeKey(header, "y") || !takeCount(header, pattern.height)) {
-        problem = "is damaged: its header is not x = W, y = H";
+    if (line.size() > headerLimit || !takeKey(header, "x") || !takeCount(header, pattern.width) ||
+        !take(header, ',') || !takeKey(header, "y") || !takeCount(header, pattern.height)) {
+        problem = badHeader;
         return false;
     }
     skipBlanks(header);
@@ -159,8 +162,7 @@ bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
             ch = in.get();
         }
         if (ch == eof) {
-            problem =
-                in.bad() ? "could not be read" : "is damaged: the pattern ends before its '!'";
+            problem = in.bad() ? readError : endsEarly;
             return false;
         }
         if (ch == '!') {
@@ -191,8 +193,8 @@ bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
             continue;
         }
         if (ch != 'b' && ch != 'o') {
-            problem = ch == eof ? "is damaged: the pattern ends before its '!'"
-                                : "is damaged: " + quoted(ch) + " is not a pattern item";
+            problem =
+                ch == eof ? endsEarly : "is damaged: " + quoted(ch) + " is not a pattern item";
             return false;
         }
         if (row >= pattern.height) {
@@ -224,16 +226,12 @@ bool readRle(std::istream& in, BoardRow* board, int& numRows, int& numCols, std:
             }
         }
         if (in.bad()) {
-            problem = "could not be read";
+            problem = readError;
             return false;
         }
     } while (!line.empty() && line[0] == '#');
 
     Pattern pattern;
-    if (line.size() > headerLimit) {
-        problem = "is damaged: its header is not x = W, y = H";
-        return false;
-    }
     if (!readHeader(line, pattern, problem)) {
         return false;
     }
@@ -254,12 +252,11 @@ bool readPlaintext(std::istream& in, BoardRow* board, int& numRows, int& numCols
     pattern.width = 0;
     pattern.height = 0;
     long long row = 0;  // rows read so far, empty ones included
-    for (int ch = in.get(); ch != eof; ch = in.get(), ++row) {
-        if (ch == '!') {
+    for (int ch = in.get(); ch != eof; ch = in.get()) {
+        if (ch == '!') {  // a comment, not a row
             while (ch != eof && ch != '\n') {
                 ch = in.get();
             }
-            --row;  // a comment is not a row
             if (ch == eof) {
                 break;
             }
@@ -289,12 +286,13 @@ bool readPlaintext(std::istream& in, BoardRow* board, int& numRows, int& numCols
             pattern.width = length > pattern.width ? length : pattern.width;
             pattern.height = row + 1;  // empty rows at the end are dropped
         }
+        ++row;
         if (ch == eof) {
             break;
         }
     }
     if (in.bad()) {
-        problem = "could not be read";
+        problem = readError;
         return false;
     }
     if (!fits(pattern, problem)) {

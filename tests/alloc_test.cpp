@@ -30,17 +30,12 @@ void operator delete(void* block, std::size_t /*size*/) noexcept { std::free(blo
 
 namespace {
 
-struct NullBuffer : std::streambuf {
-    int overflow(int ch) override { return ch; }
-};
-
 // Heap allocations made while playing the predefined board for turns turns.
 long allocationsToPlay(int turns) {
     Board board;
     int numRows = 0;
     int numCols = 0;
-    predefinedBoard(board, numRows, numCols);
-    drawBorder(board, numRows, numCols);
+    framedPredefined(board, numRows, numCols);
     std::string answers;
     for (int turn = 0; turn < turns; ++turn) {
         answers += "x\n";
@@ -68,8 +63,7 @@ TEST(Allocations, AGenerationAllocatesNothing) {
     Board board;
     int numRows = 0;
     int numCols = 0;
-    predefinedBoard(board, numRows, numCols);
-    drawBorder(board, numRows, numCols);
+    framedPredefined(board, numRows, numCols);
     const long before = allocations;
     for (int turn = 0; turn < 100; ++turn) {
         nextGeneration(board, numRows, numCols);

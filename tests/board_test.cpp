@@ -139,8 +139,7 @@ TEST(Render, CopyPrintsTheSameAsTheOriginal) {
     Board board;
     int numRows = 0;
     int numCols = 0;
-    predefinedBoard(board, numRows, numCols);
-    drawBorder(board, numRows, numCols);
+    framedPredefined(board, numRows, numCols);
     Board copy;
     copyBoard(copy, board, numRows, numCols);
     std::string original;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "refusal.h"
 #include "sources/datafile.h"
 #include "sources/predefined.h"
 #include "test_util.h"
@@ -96,25 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"PlaintextTallestPattern", lines(23, "O"), 23, 40, 1, 20, Rows(23, "*")}),
     [](const testing::TestParamInfo<PatternCase>& test) { return test.param.name; });
 
-struct RefusalCase {
-    const char* name;
-    std::string text;
-    const char* problem;
-};
-
-class PatternRefusal : public testing::TestWithParam<RefusalCase> {};
-
-TEST_P(PatternRefusal, LeavesEverythingUntouched) {
-    const Loaded loaded = read(GetParam().text);
-    EXPECT_FALSE(loaded.ok);
-    EXPECT_EQ(loaded.problem, GetParam().problem);
-    EXPECT_TRUE(untouched(loaded));
-}
-
 #define TOO_LARGE "; the board holds at most 23 rows by 43 columns"
 
 INSTANTIATE_TEST_SUITE_P(
-    Refused, PatternRefusal,
+    PatternRefused, DataFileRefusal,
     testing::Values(
         RefusalCase{"NoKnownFirstCharacter", "hello", "does not hold a board"},
         RefusalCase{"RleOtherRule", "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!",
@@ -151,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "holds a pattern of 2 rows by 44 columns" TOO_LARGE},
         RefusalCase{"PlaintextOnlyComments", "!only a comment\n!and another",
                     "holds a pattern of 0 rows by 0 columns" TOO_LARGE}),
-    [](const testing::TestParamInfo<RefusalCase>& test) { return test.param.name; });
+    refusalName);
 
 }  // namespace
 

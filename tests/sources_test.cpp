@@ -11,6 +11,7 @@
 
 #include "board/generation.h"
 #include "board/render.h"
+#include "refusal.h"
 #include "sources/datafile.h"
 #include "sources/keyboard.h"
 #include "sources/predefined.h"
@@ -69,8 +70,7 @@ TEST(Predefined, EightySixGenerationsStillChange) {
     Board board;
     int numRows = 0;
     int numCols = 0;
-    predefinedBoard(board, numRows, numCols);
-    drawBorder(board, numRows, numCols);
+    framedPredefined(board, numRows, numCols);
     for (int generation = 1; generation <= 86; ++generation) {
         nextGeneration(board, numRows, numCols);
     }
@@ -238,14 +238,6 @@ TEST(DataFile, TheLargestBoardTheGridHolds) {
     EXPECT_EQ(loaded.board[24][43], '#');
 }
 
-struct RefusalCase {
-    const char* name;
-    const char* text;
-    const char* problem;
-};
-
-class DataFileRefusal : public testing::TestWithParam<RefusalCase> {};
-
 TEST_P(DataFileRefusal, LeavesEverythingUntouched) {
     const Loaded loaded = read(GetParam().text);
     EXPECT_FALSE(loaded.ok);
@@ -274,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "gives 5 rows and 44 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         RefusalCase{"EndsBeforeTheLastCell", "2 2\n**\n*", endsEarly},
         RefusalCase{"EndsBeforeAnyCell", "2 2\n", endsEarly}),
-    [](const testing::TestParamInfo<RefusalCase>& test) { return test.param.name; });
+    refusalName);
 
 // loadBoard from files: a refusal prints one line naming the file and leaves
 // the board as it was.
@@ -315,8 +307,7 @@ TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
         Board board;
         int numRows = 0;
         int numCols = 0;
-        predefinedBoard(board, numRows, numCols);
-        drawBorder(board, numRows, numCols);
+        framedPredefined(board, numRows, numCols);
         Board before;
         std::memcpy(before, board, sizeof(Board));
         bool ok = true;

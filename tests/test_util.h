@@ -10,6 +10,7 @@
 #include "board/grid.h"
 #include "board/render.h"
 #include "sources/datafile.h"
+#include "sources/predefined.h"
 
 // Fills the interior from rows of text (all the same length) and frames it.
 inline void makeBoard(BoardRow* board, int& numRows, int& numCols,
@@ -33,6 +34,18 @@ inline std::vector<std::string> interior(const BoardRow* board, int numRows, int
     }
     return rows;
 }
+
+// The built-in board, framed, as the set-up sequence leaves it.
+inline void framedPredefined(BoardRow* board, int& numRows, int& numCols) {
+    predefinedBoard(board, numRows, numCols);
+    drawBorder(board, numRows, numCols);
+}
+
+// A stream buffer that drops everything, so printing costs no memory.
+struct NullBuffer : std::streambuf {
+    int overflow(int ch) override { return ch; }
+    std::streamsize xsputn(const char* /*text*/, std::streamsize count) override { return count; }
+};
 
 // Collects what is written to std::cout while it lives.
 class CoutCapture {
