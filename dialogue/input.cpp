@@ -3,16 +3,14 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "sources/text.h"
+
 namespace {
 
 // There is nothing left to answer with: end the prompt's line and stop.
 [[noreturn]] void endOfInput() {
     std::cout << std::endl;
     std::exit(0);
-}
-
-bool isSpace(int ch) {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
 }
 
 }  // namespace

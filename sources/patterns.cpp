@@ -4,63 +4,15 @@
 #include <cstring>
 #include <istream>
 
+#include "sources/placement.h"
+#include "sources/text.h"
+
 namespace {
 
 constexpr int eof = std::char_traits<char>::eof();
 
-// The longest header or comment line kept; a longer header is damaged.
-constexpr size_t headerLimit = 1000;
-
-const char* const readError = "could not be read";
 const char* const badHeader = "is damaged: its header is not x = W, y = H";
 const char* const endsEarly = "is damaged: the pattern ends before its '!'";
-
-// A pattern as read: its cells from row 0, column 0, and its size. The size
-// is counted wide, as a file may give far more than the grid holds.
-struct Pattern {
-    Board cells;
-    long long width;
-    long long height;
-};
-
-std::string sizeProblem(long long height, long long width) {
-    return "holds a pattern of " + std::to_string(height) + " rows by " + std::to_string(width) +
-           " columns; the board holds at most " + std::to_string(maxInteriorRows) + " rows by " +
-           std::to_string(maxInteriorCols) + " columns";
-}
-
-bool fits(const Pattern& pattern, std::string& problem) {
-    if (pattern.width < 1 || pattern.height < 1 || pattern.width > maxInteriorCols ||
-        pattern.height > maxInteriorRows) {
-        problem = sizeProblem(pattern.height, pattern.width);
-        return false;
-    }
-    return true;
-}
-
-// Centres a pattern that fits on a dead board of at least 20 x 40 and sets the counts.
-void place(const Pattern& pattern, BoardRow* board, int& numRows, int& numCols) {
-    const int height = static_cast<int>(pattern.height);
-    const int width = static_cast<int>(pattern.width);
-    numRows = height > patternMinRows ? height : patternMinRows;
-    numCols = width > patternMinCols ? width : patternMinCols;
-    for (int r = 1; r <= numRows; ++r) {
-        std::memset(board[r] + 1, deadCell, static_cast<size_t>(numCols));
-    }
-    const int top = 1 + (numRows - height) / 2;
-    const int left = 1 + (numCols - width) / 2;
-    for (int r = 0; r < height; ++r) {
-        std::memcpy(board[top + r] + left, pattern.cells[r], static_cast<size_t>(width));
-    }
-}
-
-std::string quoted(int ch) { return std::string("'") + static_cast<char>(ch) + "'"; }
-
-bool isBlank(int ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
-
-bool isSpace(int ch) { return isBlank(ch) || ch == '\n' || ch == '\v' || ch == '\f'; }
-
-bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
 
 // --- RLE header --------------------------------------------------------------
 
@@ -113,20 +65,12 @@ bool takeKey(Header& header, const char* key) {
     return take(header, '=');
 }
 
-bool isConwaysRule(std::string rule) {
-    for (char& ch : rule) {
-        if (ch >= 'a' && ch <= 'z') {
-            ch = static_cast<char>(ch - 'a' + 'A');
-        }
-    }
-    return rule == "B3/S23" || rule == "23/3";
-}
-
 // Reads "x = W, y = H[, rule = R]" from the header line.
 bool readHeader(const std::string& line, Pattern& pattern, std::string& problem) {
     Header header{line, 0};
-    if (line.size() > headerLimit || !takeKey(header, "x") || !takeCount(header, pattern.width) ||
-        !take(header, ',') || !takeKey(header, "y") || !takeCount(header, pattern.height)) {
+    pattern.plane = Plane{0, 0};
+    if (!takeKey(header, "x") || !takeCount(header, pattern.width) || !take(header, ',') ||
+        !takeKey(header, "y") || !takeCount(header, pattern.height)) {
         problem = badHeader;
         return false;
     }
@@ -141,13 +85,11 @@ bool readHeader(const std::string& line, Pattern& pattern, std::string& problem)
         while (end > header.at && isBlank(line[end - 1])) {
             --end;
         }
-        const std::string rule = line.substr(header.at, end - header.at);
-        if (!isConwaysRule(rule)) {
-            problem = "gives the rule " + rule + "; this program plays B3/S23 only";
+        if (!readRule(line.substr(header.at, end - header.at), pattern.plane, problem)) {
             return false;
         }
     }
-    return fits(pattern, problem);
+    return fitsBoard(pattern, problem);
 }
 
 // --- RLE pattern ----------------------------------------------------------------
@@ -193,8 +135,8 @@ bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
             continue;
         }
         if (ch != 'b' && ch != 'o') {
-            problem =
-                ch == eof ? endsEarly : "is damaged: " + quoted(ch) + " is not a pattern item";
+            problem = ch == eof ? endsEarly
+                                : "is damaged: " + describeByte(ch) + " is not a pattern item";
             return false;
         }
         if (row >= pattern.height) {
@@ -217,14 +159,10 @@ bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
 bool readRle(std::istream& in, BoardRow* board, int& numRows, int& numCols, std::string& problem) {
     // Comment lines, then the header line.
     std::string line;
+    bool whole = true;
     do {
         in >> std::ws;
-        line.clear();
-        for (int ch = in.get(); ch != eof && ch != '\n'; ch = in.get()) {
-            if (line.size() <= headerLimit) {
-                line += static_cast<char>(ch);
-            }
-        }
+        whole = readLine(in, line);
         if (in.bad()) {
             problem = readError;
             return false;
@@ -232,28 +170,33 @@ bool readRle(std::istream& in, BoardRow* board, int& numRows, int& numCols, std:
     } while (!line.empty() && line[0] == '#');
 
     Pattern pattern;
+    if (!whole) {
+        problem = badHeader;
+        return false;
+    }
     if (!readHeader(line, pattern, problem)) {
         return false;
     }
     for (int r = 0; r < pattern.height; ++r) {
         std::memset(pattern.cells[r], deadCell, static_cast<size_t>(pattern.width));
     }
-    if (!readRuns(in, pattern, problem)) {
-        return false;
-    }
-    place(pattern, board, numRows, numCols);
-    return true;
+    return readRuns(in, pattern, problem) &&
+           placePattern(pattern, board, numRows, numCols, problem);
 }
 
-bool readPlaintext(std::istream& in, BoardRow* board, int& numRows, int& numCols,
+// --- Plaintext --------------------------------------------------------------------
+
+bool readPlaintext(std::istream& in, int leadingBlank, BoardRow* board, int& numRows, int& numCols,
                    std::string& problem) {
     Pattern pattern;
     std::memset(pattern.cells, deadCell, sizeof(pattern.cells));
     pattern.width = 0;
     pattern.height = 0;
+    pattern.plane = Plane{0, 0};
     long long row = 0;  // rows read so far, empty ones included
+    int firstBlank = leadingBlank;
     for (int ch = in.get(); ch != eof; ch = in.get()) {
-        if (ch == '!') {  // a comment, not a row
+        if (ch == '!' && firstBlank == 0) {  // a comment, not a row
             while (ch != eof && ch != '\n') {
                 ch = in.get();
             }
@@ -263,16 +206,16 @@ bool readPlaintext(std::istream& in, BoardRow* board, int& numRows, int& numCols
             continue;
         }
         long long length = 0;
-        long long blanks = 0;  // blanks after the last cell, ignored if nothing follows
+        // The first blank since the last cell: ignored if nothing follows it.
         for (; ch != eof && ch != '\n'; ch = in.get()) {
             if (isBlank(ch)) {
-                ++blanks;
+                firstBlank = firstBlank == 0 ? ch : firstBlank;
                 continue;
             }
             const bool cell = ch == '.' || ch == 'O' || ch == '*';
-            if (!cell || blanks > 0) {
-                problem = "is damaged: " + quoted(blanks > 0 ? ' ' : ch) + " in row " +
-                          std::to_string(row + 1) + " is not a cell";
+            if (!cell || firstBlank != 0) {
+                problem = "is damaged: " + describeByte(firstBlank != 0 ? firstBlank : ch) +
+                          " in row " + std::to_string(row + 1) + " is not a cell";
                 return false;
             }
             // Rows and columns beyond the grid are only counted, for the
@@ -282,6 +225,7 @@ bool readPlaintext(std::istream& in, BoardRow* board, int& numRows, int& numCols
             }
             ++length;
         }
+        firstBlank = 0;
         if (length > 0) {
             pattern.width = length > pattern.width ? length : pattern.width;
             pattern.height = row + 1;  // empty rows at the end are dropped
@@ -295,9 +239,5 @@ bool readPlaintext(std::istream& in, BoardRow* board, int& numRows, int& numCols
         problem = readError;
         return false;
     }
-    if (!fits(pattern, problem)) {
-        return false;
-    }
-    place(pattern, board, numRows, numCols);
-    return true;
+    return placePattern(pattern, board, numRows, numCols, problem);
 }

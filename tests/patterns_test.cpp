@@ -8,6 +8,7 @@
 #include "refusal.h"
 #include "sources/datafile.h"
 #include "sources/predefined.h"
+#include "sources/rule.h"
 #include "test_util.h"
 
 namespace {
@@ -94,7 +95,62 @@ INSTANTIATE_TEST_SUITE_P(
                     8,
                     19,
                     {"*  ", "   ", " * ", "*  ", "   "}},
-        PatternCase{"PlaintextTallestPattern", lines(23, "O"), 23, 40, 1, 20, Rows(23, "*")}),
+        PatternCase{"PlaintextTallestPattern", lines(23, "O"), 23, 40, 1, 20, Rows(23, "*")},
+        // Life 1.06: one live cell a line, anywhere; the pattern is their rectangle.
+        PatternCase{"Life106GliderAtNegativeCoordinates",
+                    "#Life 1.06\r\n#D a glider\r\n-4 -10\r\n\t-3 -9 \r\n\r\n-5 -8\r\n-4 "
+                    "-8\r\n-3\t-8\r\n-3 -8\r\n",
+                    20, 40, 9, 19, glider},
+        PatternCase{"Life106CellsAtTheEndsOfAnInt",
+                    "#Life 1.06\n2147483647 -2147483648\n2147483647 -2147483647\n",
+                    20,
+                    40,
+                    10,
+                    20,
+                    {"*", "*"}},
+        // Life 1.05: blocks of rows, each placed by its #P line.
+        PatternCase{"Life105BlocksOfUnevenRows",
+                    "#Life 1.05\n#D two blocks\n#N\n#R 23/3\n#P -1 -1\n.*\n..*\r\n***\n#P "
+                    "10 0\n**\n**\n",
+                    20,
+                    40,
+                    9,
+                    14,
+                    {" *           ", "  *        **", "***        **"}},
+        PatternCase{"Life105BarePositionAndAnEmptyRow",
+                    "#Life 1.05\n#P\n*\n\n*\n",
+                    20,
+                    40,
+                    9,
+                    20,
+                    {"*", " ", "*"}},
+        // A bounded plane gives the board its size, on one side or both.
+        PatternCase{"RleOnABoundedPlane", "x = 3, y = 3, rule = B3/S23:P10,8\nbo$2bo$3o!", 8, 10, 3,
+                    4, glider},
+        PatternCase{
+            "RleBoundedInRowsOnly", "x = 2, y = 1, rule = b3/s23:p0,5\n2o!", 5, 40, 3, 20, {"**"}},
+        PatternCase{"Life105OnABoundedPlane",
+                    "#Life 1.05\n#R 23/3:P5,5\n#P 0 0\n***\n",
+                    5,
+                    5,
+                    3,
+                    2,
+                    {"***"}},
+        // A byte-order mark from a Windows editor, in every format.
+        PatternCase{
+            "ByteOrderMarkBeforeRle", "\xEF\xBB\xBFx = 1, y = 1\no!", 20, 40, 10, 20, {"*"}},
+        PatternCase{
+            "ByteOrderMarkBeforePlaintext", "\xEF\xBB\xBF!Name: dot\nO\n", 20, 40, 10, 20, {"*"}},
+        PatternCase{
+            "ByteOrderMarkBeforeLife106", "\xEF\xBB\xBF#Life 1.06\n0 0\n", 20, 40, 10, 20, {"*"}},
+        PatternCase{"ByteOrderMarkBeforeTheOwnFormat",
+                    "\xEF\xBB\xBF"
+                    "1 2\n*.",
+                    1,
+                    2,
+                    1,
+                    1,
+                    {"*."}}),
     [](const testing::TestParamInfo<PatternCase>& test) { return test.param.name; });
 
 #define TOO_LARGE "; the board holds at most 23 rows by 43 columns"
@@ -126,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: the pattern ends before its '!'"},
         RefusalCase{"RleTooWide", "x = 44, y = 3\n!",
                     "holds a pattern of 3 rows by 44 columns" TOO_LARGE},
-        RefusalCase{"RleNoRows", "x = 0, y = 0\n!",
-                    "holds a pattern of 0 rows by 0 columns" TOO_LARGE},
+        RefusalCase{"RleNoRows", "x = 0, y = 0\n!", "holds an empty pattern"},
         RefusalCase{"PlaintextOtherCharacter", ".O.\n.X.\n",
                     "is damaged: 'X' in row 2 is not a cell"},
         RefusalCase{"PlaintextBlankInsideARow", "O O\n", "is damaged: ' ' in row 1 is not a cell"},
@@ -136,8 +191,102 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PlaintextTooWide", std::string(44, '.') + "\nO\n",
                     "holds a pattern of 2 rows by 44 columns" TOO_LARGE},
         RefusalCase{"PlaintextOnlyComments", "!only a comment\n!and another",
-                    "holds a pattern of 0 rows by 0 columns" TOO_LARGE}),
+                    "holds an empty pattern"},
+        RefusalCase{"PlaintextBlankBeforeTheFirstRow", " O\nO..\n",
+                    "is damaged: ' ' in row 1 is not a cell"},
+        RefusalCase{"PlaintextTabInsideARow", "O\tO\n", "is damaged: a tab in row 1 is not a cell"},
+        RefusalCase{"PlaintextCarriageReturnInsideARow", "OO\n.\rO\n",
+                    "is damaged: a carriage return in row 2 is not a cell"},
+        RefusalCase{"PlaintextControlByte", "O\x1b[2J\n",
+                    "is damaged: the byte 0x1B in row 1 is not a cell"},
+        RefusalCase{"RleControlByte", "x = 2, y = 1\n\x1b]0;title\x07o!",
+                    "is damaged: the byte 0x1B is not a pattern item"},
+        RefusalCase{"RleRuleWithControlBytes", "x = 1, y = 1, rule = B3\x1b[2J\to\x80\no!",
+                    "gives the rule B3<0x1B>[2J<tab>o<0x80>; this program plays B3/S23 only"},
+        RefusalCase{"RleOnATorus", "x = 1, y = 1, rule = B3/S23:T10,10\no!",
+                    "gives the rule B3/S23:T10,10, on a torus; this board does not wrap around"},
+        RefusalCase{"RleOnAKleinBottle", "x = 1, y = 1, rule = B3/S23:K10*,10\no!",
+                    "gives the rule B3/S23:K10*,10, on a Klein bottle; this board does not wrap "
+                    "around"},
+        RefusalCase{"RlePlaneWithoutItsHeight", "x = 1, y = 1, rule = B3/S23:P10\no!",
+                    "gives the rule B3/S23:P10, whose plane is not :Pw,h"},
+        RefusalCase{"RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
+                    "asks for a plane of 44 columns; the board holds at most 43 columns"},
+        RefusalCase{"RlePlaneTooTall", "x = 1, y = 1, rule = B3/S23:P0,24\no!",
+                    "asks for a plane of 24 rows; the board holds at most 23 rows"},
+        RefusalCase{"RlePatternWiderThanItsPlane", "x = 12, y = 1, rule = B3/S23:P10,10\n12o!",
+                    "holds a pattern of 12 columns, wider than its plane of 10 columns"},
+        RefusalCase{"RlePatternTallerThanItsPlane", "x = 1, y = 3, rule = B3/S23:P10,2\n!",
+                    "holds a pattern of 3 rows, taller than its plane of 2 rows"},
+        RefusalCase{"Life106NotTwoNumbers", "#Life 1.06\n0 0\n1 x\n",
+                    "is damaged: line 3 is not two whole numbers"},
+        RefusalCase{"Life106ThreeNumbers", "\n\n#Life 1.06\n0 0 0\n",
+                    "is damaged: line 4 is not two whole numbers"},
+        RefusalCase{"Life106BeyondAnInt", "#Life 1.06\n2147483648 0\n",
+                    "is damaged: line 2 has a number beyond an int"},
+        RefusalCase{"Life106TooWide", "#Life 1.06\n-2147483648 0\n2147483647 0\n",
+                    "holds a pattern of 1 rows by 4294967296 columns" TOO_LARGE},
+        RefusalCase{"Life106NoCell", "#Life 1.06\n#D nothing here\n\n", "holds an empty pattern"},
+        RefusalCase{"Life105OtherCharacter", "#Life 1.05\n#P 0 0\n.*.\n.o.\n",
+                    "is damaged: 'o' on line 4, row 2 of its block, is not a cell"},
+        RefusalCase{"Life105OtherRule", "#Life 1.05\n#R 3/23\n*\n",
+                    "gives the rule 3/23; this program plays B3/S23 only"},
+        RefusalCase{"Life105BadPosition", "#Life 1.05\n#P x 1\n*\n",
+                    "is damaged: line 2 is not #P x y"},
+        RefusalCase{"Life105BlocksTooFarApart", "#Life 1.05\n#P 0 0\n*\n#P 0 30\n*\n",
+                    "holds a pattern of 31 rows by 1 columns" TOO_LARGE},
+        RefusalCase{"Life105NoLiveCell", "#Life 1.05\n#P 0 0\n...\n", "holds an empty pattern"},
+        RefusalCase{"Macrocell", "[M2] (golly 4.2)\n#R B3/S23\n1 2 3 4 5\n",
+                    "is a macrocell file, a format for patterns far larger than this board"},
+        RefusalCase{"HalfAByteOrderMark", "\xEF\xBB 1 1 *", "does not hold a board"}),
     refusalName);
+
+// --- Rules ------------------------------------------------------------------
+
+TEST(Rule, ConwaysRuleInEverySpelling) {
+    for (const char* rule : {"B3/S23", "b3/s23", "S23/B3", "s32/b3", "B3/S32", "23/3", "32/3",
+                             "B3S23", "b3s23", "S23B3"}) {
+        Plane plane{-1, -1};
+        std::string problem;
+        EXPECT_TRUE(readRule(rule, plane, problem)) << rule << ": " << problem;
+        EXPECT_EQ(plane.rows, 0) << rule;
+        EXPECT_EQ(plane.cols, 0) << rule;
+    }
+}
+
+TEST(Rule, OtherRulesAreNotConways) {
+    for (const char* rule : {"3/23", "B36/S23", "B3/S234", "B3/S2", "B3", "S23", "B3/B23", "B9/S23",
+                             "", "B3/S23/x", "Life"}) {
+        Plane plane{-1, -1};
+        std::string problem;
+        EXPECT_FALSE(readRule(rule, plane, problem)) << rule;
+        EXPECT_EQ(problem,
+                  "gives the rule " + std::string(rule) + "; this program plays B3/S23 only");
+    }
+}
+
+TEST(Rule, BoundedPlanes) {
+    Plane plane{-1, -1};
+    std::string problem;
+    ASSERT_TRUE(readRule("B3/S23:P40,20", plane, problem)) << problem;
+    EXPECT_EQ(plane.rows, 20);
+    EXPECT_EQ(plane.cols, 40);
+    ASSERT_TRUE(readRule("23/3:p0,7", plane, problem)) << problem;
+    EXPECT_EQ(plane.rows, 7);
+    EXPECT_EQ(plane.cols, 0);
+    for (const char* rule : {"B3/S23:P", "B3/S23:P4,", "B3/S23:P4,5,6", "B3/S23:P-4,5",
+                             "B3/S23:Q4,5", "B3/S23:P99999999999,5"}) {
+        EXPECT_FALSE(readRule(rule, plane, problem)) << rule;
+        EXPECT_EQ(problem, "gives the rule " + std::string(rule) + ", whose plane is not :Pw,h");
+    }
+    for (const auto& [rule, surface] : {std::pair{"B3/S23:T40,20", "a torus"},
+                                        {"B3/S23:c8,8", "a cross-surface"},
+                                        {"B3/S23:S10", "a sphere"}}) {
+        EXPECT_FALSE(readRule(rule, plane, problem)) << rule;
+        EXPECT_EQ(problem, "gives the rule " + std::string(rule) + ", on " + surface +
+                               "; this board does not wrap around");
+    }
+}
 
 }  // namespace
 

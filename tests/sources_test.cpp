@@ -255,7 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"OnlyOneCount", "5", countsMissing},
         RefusalCase{"CountIsAWord", "five 5 *****", "does not hold a board"},
         RefusalCase{"SignWithoutACount", "+x 5 *****", countsMissing},
-        RefusalCase{"CountBeyondAnInt", "99999999999 5 *", countsMissing},
+        RefusalCase{"CountBeyondAnInt", "2147483648 5 *",
+                    "gives 2147483648 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 "
+                    "columns"},
+        RefusalCase{"LongCountsAreCut", "-000123456789012345678901234 +007 *",
+                    "gives -12345678901234567890... rows and 7 columns; a board holds 1 to 23 rows "
+                    "and 1 to 43 columns"},
         RefusalCase{"ZeroRows", "0 5 *****",
                     "gives 0 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         RefusalCase{"NegativeColumns", "5 -1 *",
@@ -265,7 +270,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TooManyColumns", "5 44 *",
                     "gives 5 rows and 44 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         RefusalCase{"EndsBeforeTheLastCell", "2 2\n**\n*", endsEarly},
-        RefusalCase{"EndsBeforeAnyCell", "2 2\n", endsEarly}),
+        RefusalCase{"EndsBeforeAnyCell", "2 2\n", endsEarly},
+        // Every cell is shown as it is, so only printable characters are cells.
+        RefusalCase{"ControlByteAsACell", "2 2\n*\x1b\n**",
+                    "has the byte 0x1B at row 1, column 2; a cell is a printable character"},
+        RefusalCase{"DeleteAsACell", "1 3 *-\x7f",
+                    "has the byte 0x7F at row 1, column 3; a cell is a printable character"},
+        RefusalCase{"HighByteAsACell", "2 1 * \xe2\x96\x88",
+                    "has the byte 0xE2 at row 2, column 1; a cell is a printable character"}),
     refusalName);
 
 // loadBoard from files: a refusal prints one line naming the file and leaves
@@ -296,7 +308,7 @@ TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
     const std::string dir = std::string(LIFE_TEST_DIR) + "/boards";
     const std::pair<std::string, std::string> cases[] = {
         {dir + "/no_such_file.txt", "could not be opened"},
-        {dir, "could not be read"},
+        {dir, "is a directory"},
         {dir + "/too_large.txt",
          "gives 25 rows and 45 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         {dir + "/short.txt", "ends before its last cell"},
@@ -318,6 +330,42 @@ TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
         EXPECT_EQ(numCols, predefinedCols);
         EXPECT_EQ(std::memcmp(board, before, sizeof(Board)), 0) << path;
     }
+}
+
+TEST(DataFile, OnlyRegularFilesAreOpened) {
+    // A FIFO would keep the program waiting in the open for a writer.
+    char dir[] = "/tmp/life_fifo_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string fifo = std::string(dir) + "/pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, "is not a regular file"},
+        {"/dev/null", "is not a regular file"},
+        {dir, "is a directory"},
+    };
+    for (const auto& [path, problem] : cases) {
+        Board board;
+        int numRows = 3;
+        int numCols = 4;
+        bool ok = true;
+        EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok),
+                  pathPrompt + ("The file " + path + " " + problem + ".\n"));
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(numRows, 3);
+    }
+    unlink(fifo.c_str());
+    rmdir(dir);
+}
+
+TEST(DataFile, ATypedPathReachesTheTerminalOnlyAsPrintableText) {
+    Board board;
+    int numRows = 3;
+    int numCols = 4;
+    bool ok = true;
+    EXPECT_EQ(loadFrom("no\x1b[2J\x7f\xc3\xa9", board, numRows, numCols, ok),
+              pathPrompt + std::string("The file no<0x1B>[2J<0x7F><0xC3><0xA9> could not be "
+                                       "opened.\n"));
+    EXPECT_FALSE(ok);
 }
 
 TEST(DataFile, AFileThatMayNotBeReadIsRefused) {

@@ -1,0 +1,122 @@
+#include "sources/rule.h"
+
+#include <climits>
+
+#include "sources/text.h"
+
+namespace {
+
+char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+// The neighbour counts of one half of a rule, as a bit set; false if a
+// character of the half is not a count from 0 to 8.
+bool countSet(const std::string& digits, unsigned& set) {
+    set = 0;
+    for (const char ch : digits) {
+        if (ch < '0' || ch > '8') {
+            return false;
+        }
+        set |= 1U << static_cast<unsigned>(ch - '0');
+    }
+    return true;
+}
+
+constexpr unsigned conwayBirth = 1U << 3U;
+constexpr unsigned conwaySurvival = (1U << 2U) | (1U << 3U);
+
+// True if text, already in upper case, spells birth on 3 and survival on 2 and 3.
+bool isConway(const std::string& text) {
+    std::string birth;
+    std::string survival;
+    const size_t slash = text.find('/');
+    const bool lettered = !text.empty() && (text[0] == 'B' || text[0] == 'S');
+    if (lettered) {
+        // B3/S23 or S23/B3, the slash optional: each half begins with its letter.
+        const size_t second = text.find_first_of("BS", 1);
+        if (second == std::string::npos || text[second] == text[0]) {
+            return false;
+        }
+        std::string first = text.substr(1, second - 1);
+        if (!first.empty() && first.back() == '/') {
+            first.pop_back();
+        }
+        const std::string rest = text.substr(second + 1);
+        birth = text[0] == 'B' ? first : rest;
+        survival = text[0] == 'B' ? rest : first;
+    } else {
+        // The old form: survival counts, a slash, birth counts.
+        if (slash == std::string::npos) {
+            return false;
+        }
+        survival = text.substr(0, slash);
+        birth = text.substr(slash + 1);
+    }
+    unsigned birthSet = 0;
+    unsigned survivalSet = 0;
+    return countSet(birth, birthSet) && countSet(survival, survivalSet) &&
+           birthSet == conwayBirth && survivalSet == conwaySurvival;
+}
+
+// Takes a count of up to the largest int at text[at].
+bool takeCount(const std::string& text, size_t& at, int& count) {
+    long long value = 0;
+    const size_t start = at;
+    while (at < text.size() && isDigit(text[at])) {
+        value = value * 10 + (text[at] - '0');
+        if (value > INT_MAX) {
+            return false;
+        }
+        ++at;
+    }
+    count = static_cast<int>(value);
+    return at > start;
+}
+
+const char* surfaceName(char letter) {
+    switch (letter) {
+        case 'T':
+            return "a torus";
+        case 'K':
+            return "a Klein bottle";
+        case 'C':
+            return "a cross-surface";
+        case 'S':
+            return "a sphere";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
+    std::string text;
+    for (const char ch : rule) {
+        text += upper(ch);
+    }
+    const size_t colon = text.find(':');
+    if (!isConway(text.substr(0, colon))) {
+        problem = "gives the rule " + shownText(rule) + "; this program plays B3/S23 only";
+        return false;
+    }
+    plane = Plane{0, 0};
+    if (colon == std::string::npos) {
+        return true;
+    }
+    const char letter = colon + 1 < text.size() ? text[colon + 1] : '\0';
+    if (const char* surface = surfaceName(letter)) {
+        problem = "gives the rule " + shownText(rule) + ", on " + surface +
+                  "; this board does not wrap around";
+        return false;
+    }
+    size_t at = colon + 2;
+    int width = 0;
+    int height = 0;
+    if (letter != 'P' || !takeCount(text, at, width) || at >= text.size() || text[at++] != ',' ||
+        !takeCount(text, at, height) || at != text.size()) {
+        problem = "gives the rule " + shownText(rule) + ", whose plane is not :Pw,h";
+        return false;
+    }
+    plane = Plane{height, width};
+    return true;
+}

@@ -1,0 +1,20 @@
+// The rule a pattern file gives, as RLE's "rule =" and Life 1.05's "#R" write it.
+//
+// The program plays Conway's rule on a plane whose edges are dead. Conway's
+// rule is accepted in every common spelling, in any letter case and with its
+// digits in any order: B3/S23, S23/B3, B3S23, and the old survival/birth form
+// 23/3. A suffix :Pw,h names a bounded plane of w columns by h rows (0: not
+// bounded that way), which is exactly this program's kind of board; planes
+// that wrap (:T, :K, :C, :S) are refused.
+#pragma once
+
+#include <string>
+
+// The board a pattern asks for; a count of 0 leaves that side to the usual rule.
+struct Plane {
+    int rows;
+    int cols;
+};
+
+// Reads a rule; true for Conway's rule, setting plane; otherwise sets problem and returns false.
+bool readRule(const std::string& rule, Plane& plane, std::string& problem);

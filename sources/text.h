@@ -1,0 +1,38 @@
+// Text from a board file or a typed path: reading a line of it, and showing
+// its bytes at the terminal.
+//
+// Only printable ASCII reaches the terminal as it is. A tab and a carriage
+// return are named in words and every other byte by its code, so no file and
+// no path can move the cursor, clear the screen or retitle the terminal.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+
+// The longest line kept whole; a longer one is cut there and reported as cut.
+constexpr std::size_t lineLimit = 1000;
+
+// True for a blank, a tab or a carriage return: white space within a line.
+bool isBlank(int ch);
+
+// True for any white space the formatted reads skip, line ends included.
+bool isSpace(int ch);
+
+// True for '0' to '9'.
+bool isDigit(int ch);
+
+// True if text begins with prefix.
+bool startsWith(const std::string& text, const char* prefix);
+
+// The problem of a file whose bytes could not be read, worded to follow "The file NAME ".
+constexpr const char* readError = "could not be read";
+
+// Reads up to the next line end, which is dropped; false if the line was longer than lineLimit.
+bool readLine(std::istream& in, std::string& line);
+
+// One byte as a message names it: 'x', a tab, a carriage return, or the byte 0x1B.
+std::string describeByte(int ch);
+
+// The text with every byte outside ' ' to '~' named in angle brackets: <tab>, <0x1B>.
+std::string shownText(const std::string& text);
