@@ -6,9 +6,15 @@
 #include "board/grid.h"
 #include "board/render.h"
 #include "dialogue/menus.h"
+#include "dialogue/options.h"
 #include "dialogue/play.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+    const int status = handleArguments(argc, argv);
+    if (status != startTheGame) {
+        return status;
+    }
+
     // The run state: the current board, the board as set up, and their size.
     Board board;
     Board savedBoard;

@@ -21,6 +21,8 @@ struct GenerationCase {
     Rows after;
 };
 
+void PrintTo(const GenerationCase& param, std::ostream* out) { *out << param.name; }
+
 class GenerationTest : public testing::TestWithParam<GenerationCase> {};
 
 TEST_P(GenerationTest, OneStep) {
@@ -162,6 +164,10 @@ struct StatsCase {
     const char* percent;
 };
 
+void PrintTo(const StatsCase& param, std::ostream* out) {
+    *out << param.live << " live of " << param.rows << " x " << param.cols;
+}
+
 class StatsTest : public testing::TestWithParam<StatsCase> {};
 
 TEST_P(StatsTest, NumberFormat) {
@@ -186,7 +192,12 @@ INSTANTIATE_TEST_SUITE_P(Format, StatsTest,
                                          StatsCase{15, 20, 72, "0.24"},
                                          StatsCase{3, 5, 5, "0.333333"},
                                          StatsCase{20, 40, 1, "0.00125"},
-                                         StatsCase{15, 20, 8, "0.0266667"}));
+                                         StatsCase{15, 20, 8, "0.0266667"}),
+                         [](const testing::TestParamInfo<StatsCase>& test) {
+                             const StatsCase& param = test.param;
+                             return std::to_string(param.live) + "Of" + std::to_string(param.rows) +
+                                    "x" + std::to_string(param.cols);
+                         });
 
 TEST(Render, StatsCountOnlyStarsInTheInterior) {
     Board board;

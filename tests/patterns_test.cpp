@@ -25,9 +25,13 @@ struct PatternCase {
     Rows pattern;  // the pattern's cells; every other interior cell is dead
 };
 
-class PatternTest : public testing::TestWithParam<PatternCase> {};
+void PrintTo(const PatternCase& param, std::ostream* out) {
+    *out << param.name << ": " << readable(param.text);
+}
 
-TEST_P(PatternTest, LoadsCentred) {
+class Placed : public testing::TestWithParam<PatternCase> {};
+
+TEST_P(Placed, Centred) {
     const PatternCase& param = GetParam();
     const Loaded loaded = read(param.text);
     ASSERT_TRUE(loaded.ok) << loaded.problem;
@@ -56,7 +60,7 @@ std::string lines(int count, const std::string& line) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Formats, PatternTest,
+    Pattern, Placed,
     testing::Values(
         PatternCase{"RleGliderWithComments",
                     "#N Glider\n#C a comment\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!", 20, 40, 9,
@@ -72,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
             "RleRuleInOtherSpellings", "x = 2, y = 1, rule = 23/3\n2o!", 20, 40, 10, 20, {"**"}},
         PatternCase{
             "RleRuleInLowerCase", "x = 2, y = 1, rule = b3/s23 \n2o!", 20, 40, 10, 20, {"**"}},
-        PatternCase{"RleWhiteSpaceBetweenItemsAndNothingReadAfterTheEnd",
+        PatternCase{"RleWhiteSpaceAndTextAfterTheEnd",
                     "  x = 3 , y = 2\n o\n b \n$\n3o ! zzz 9q",
                     20,
                     40,
@@ -156,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 #define TOO_LARGE "; the board holds at most 23 rows by 43 columns"
 
 INSTANTIATE_TEST_SUITE_P(
-    PatternRefused, DataFileRefusal,
+    Pattern, Refusal,
     testing::Values(
         RefusalCase{"NoKnownFirstCharacter", "hello", "does not hold a board"},
         RefusalCase{"RleOtherRule", "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!",

@@ -6,13 +6,19 @@
 
 #include <string>
 
+#include "test_util.h"
+
 struct RefusalCase {
     const char* name;
     std::string text;
     const char* problem;
 };
 
-class DataFileRefusal : public testing::TestWithParam<RefusalCase> {};
+inline void PrintTo(const RefusalCase& param, std::ostream* out) {
+    *out << param.name << ": " << readable(param.text);
+}
+
+class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 inline std::string refusalName(const testing::TestParamInfo<RefusalCase>& test) {
     return test.param.name;

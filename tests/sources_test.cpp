@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -90,6 +91,10 @@ struct KeyboardCase {
     int cols;
     std::vector<std::pair<int, int>> live;
 };
+
+void PrintTo(const KeyboardCase& param, std::ostream* out) {
+    *out << param.name << ": " << readable(param.input);
+}
 
 class KeyboardTest : public testing::TestWithParam<KeyboardCase> {};
 
@@ -238,7 +243,7 @@ TEST(DataFile, TheLargestBoardTheGridHolds) {
     EXPECT_EQ(loaded.board[24][43], '#');
 }
 
-TEST_P(DataFileRefusal, LeavesEverythingUntouched) {
+TEST_P(Refusal, Untouched) {
     const Loaded loaded = read(GetParam().text);
     EXPECT_FALSE(loaded.ok);
     EXPECT_EQ(loaded.problem, GetParam().problem);
@@ -249,7 +254,7 @@ const char* const countsMissing = "does not begin with a row count and a column 
 const char* const endsEarly = "ends before its last cell";
 
 INSTANTIATE_TEST_SUITE_P(
-    Refused, DataFileRefusal,
+    Own, Refusal,
     testing::Values(
         RefusalCase{"Empty", "", "does not hold a board"},
         RefusalCase{"OnlyOneCount", "5", countsMissing},
@@ -368,6 +373,18 @@ TEST(DataFile, ATypedPathReachesTheTerminalOnlyAsPrintableText) {
     EXPECT_FALSE(ok);
 }
 
+// True if loadBoard refuses path as a file that could not be opened, and
+// leaves the counts as they were.
+bool refusedAsUnopenable(const char* path) {
+    Board board;
+    int numRows = 3;
+    int numCols = 4;
+    bool ok = true;
+    const std::string output = loadFrom(path, board, numRows, numCols, ok);
+    return output == pathPrompt + ("The file " + std::string(path) + " could not be opened.\n") &&
+           !ok && numRows == 3;
+}
+
 TEST(DataFile, AFileThatMayNotBeReadIsRefused) {
     char path[] = "/tmp/life_unreadable_XXXXXX";
     const int fd = mkstemp(path);
@@ -375,18 +392,26 @@ TEST(DataFile, AFileThatMayNotBeReadIsRefused) {
     ASSERT_EQ(write(fd, "1 1 *", 5), 5);
     close(fd);
     chmod(path, 0);
-    if (std::ifstream(path).is_open()) {
-        unlink(path);
-        GTEST_SKIP() << "this user reads files whatever their permissions";
+    if (geteuid() != 0) {
+        EXPECT_TRUE(refusedAsUnopenable(path));
+    } else {
+        // Root reads files whatever their permissions, so the check runs in
+        // a child that has become the unprivileged user nobody.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const gid_t nobody = 65534;
+            if (setgid(nobody) != 0 || setuid(nobody) != 0) {
+                _exit(2);
+            }
+            _exit(refusedAsUnopenable(path) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 2) << "could not become the user nobody";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the unreadable file was not refused";
     }
-    Board board;
-    int numRows = 3;
-    int numCols = 4;
-    bool ok = true;
-    EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok),
-              pathPrompt + ("The file " + std::string(path) + " could not be opened.\n"));
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(numRows, 3);
     unlink(path);
 }
 

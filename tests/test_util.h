@@ -1,6 +1,7 @@
 // Helpers shared by the unit tests: boards from text, and captured output.
 #pragma once
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -114,4 +115,31 @@ inline bool untouched(const Loaded& loaded) {
         }
     }
     return true;
+}
+
+// A text as a test names it: on one line, with C escapes for the bytes that
+// are not printable, and cut after 60 characters.
+inline std::string readable(const std::string& text) {
+    std::string shown = "\"";
+    for (const char ch : text) {
+        if (shown.size() > 60) {
+            return shown + "...\"";
+        }
+        if (ch == '\n') {
+            shown += "\\n";
+        } else if (ch == '\t') {
+            shown += "\\t";
+        } else if (ch == '\r') {
+            shown += "\\r";
+        } else if (ch == '"' || ch == '\\') {
+            shown += std::string("\\") + ch;
+        } else if (ch >= ' ' && ch <= '~') {
+            shown += ch;
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof(code), "\\x%02x", static_cast<unsigned char>(ch));
+            shown += code;
+        }
+    }
+    return shown + "\"";
 }
