@@ -1,17 +1,24 @@
 // Answers typed at the program's prompts, read from standard input.
 //
-// Every prompt reads through these functions, so the rules for a word that
-// is not a number and for the end of input live here alone:
-//  - a word that is not a decimal int, or lies beyond an int, is discarded
-//    up to the next white space and reported as unreadable, and the prompt
-//    answers it as it answers a number out of its range;
-//  - at the end of input, or on a read error, the program ends the current
+// Every prompt reads through these functions, so the rules for answers live
+// here alone. Nothing is read by lines: each read skips white space (line
+// ends included) and takes only what it needs, and whatever follows stays in
+// the input to answer the next prompts.
+//  - A number is read as far as its digits go: "3abc" answers 3 and leaves
+//    "abc", and "3.5" answers 3 and leaves ".5".
+//  - Where no number can be read at all ("abc"), or it lies beyond an int,
+//    the rest of that word, up to the next white space, is dropped and the
+//    prompt answers as it answers a number out of its range.
+//  - A one-character answer is the next character that is not white space,
+//    so Enter alone answers nothing and "yes" answers y, leaving "es".
+//  - At the end of input, or on a read error, the program ends the current
 //    line and exits with status 0, so no prompt can repeat without input.
 #pragma once
 
 #include <string>
 
-// Reads an int answer into value; false if the word was not an int.
+// Reads an int into value, as far as its digits go; false, with the word dropped, if there was
+// none.
 bool readInt(int& value);
 
 // Reads the next character that is not white space.

@@ -39,8 +39,8 @@ int handleArguments(int argc, const char* const* argv) {
         } else if (argument == "--version" || argument == "-V") {
             version = true;
         } else {
-            std::cerr << "life: unknown argument '" << shownText(argument)
-                      << "'; try 'life --help'" << std::endl;
+            std::cerr << "life: unknown argument '" << shownText(argument) << "'; try 'life --help'"
+                      << std::endl;
             return usageError;
         }
     }
