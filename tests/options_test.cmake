@@ -1,8 +1,10 @@
 # The command line: --help and --version answer and exit 0; anything else is
 # refused with one line on standard error, nothing on standard output, and 2.
 function(run expected_status)
-  execute_process(COMMAND ${LIFE} ${ARGN} INPUT_FILE ${SCRIPT}
+  execute_process(COMMAND ${EMULATOR} ${LIFE} ${ARGN} INPUT_FILE ${SCRIPT}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  string(REPLACE "\r\n" "\n" out "${out}")
+  string(REPLACE "\r\n" "\n" err "${err}")
   if(NOT status EQUAL expected_status)
     message(FATAL_ERROR "life ${ARGN} exited with ${status}, not ${expected_status}\n${out}${err}")
   endif()

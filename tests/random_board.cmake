@@ -5,8 +5,9 @@ set(attempt 0)
 while(attempt LESS 5)
   math(EXPR attempt "${attempt} + 1")
   foreach(run a b)
-    execute_process(COMMAND ${LIFE} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE out_${run}
+    execute_process(COMMAND ${EMULATOR} ${LIFE} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE out_${run}
       RESULT_VARIABLE status)
+    string(REPLACE "\r\n" "\n" out_${run} "${out_${run}}")
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "life exited with ${status}, not 0")
     endif()
