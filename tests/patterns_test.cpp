@@ -4,7 +4,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "board/generation.h"
 #include "refusal.h"
 #include "sources/datafile.h"
 #include "sources/predefined.h"
@@ -306,19 +309,42 @@ Loaded readExample(const std::string& name) {
 }
 
 TEST(Examples, EachFormatOfAnExampleGivesTheSameBoard) {
-    for (const char* name : {"glider", "pulsar", "gosper_gun"}) {
-        const Loaded own = readExample(std::string(name) + ".txt");
-        ASSERT_TRUE(own.ok) << name << ": " << own.problem;
-        for (const char* format : {".rle", ".cells"}) {
-            const Loaded other = readExample(name + std::string(format));
-            ASSERT_TRUE(other.ok) << name << format << ": " << other.problem;
-            EXPECT_EQ(other.numRows, own.numRows) << name << format;
-            EXPECT_EQ(other.numCols, own.numCols) << name << format;
+    // The first file of each row is the one the others are compared with.
+    const std::vector<std::vector<std::string>> examples = {
+        {"glider.txt", "glider.rle", "glider.cells"},
+        {"pulsar.txt", "pulsar.rle", "pulsar.cells"},
+        {"gosper_gun.txt", "gosper_gun.rle", "gosper_gun.cells"},
+        {"acorn.rle", "acorn.lif"},
+        {"r_pentomino.rle", "r_pentomino.lif"},
+    };
+    for (const auto& files : examples) {
+        const Loaded first = readExample(files[0]);
+        ASSERT_TRUE(first.ok) << files[0] << ": " << first.problem;
+        for (size_t n = 1; n < files.size(); ++n) {
+            const Loaded other = readExample(files[n]);
+            ASSERT_TRUE(other.ok) << files[n] << ": " << other.problem;
+            EXPECT_EQ(other.numRows, first.numRows) << files[n];
+            EXPECT_EQ(other.numCols, first.numCols) << files[n];
             EXPECT_EQ(interior(other.board, other.numRows, other.numCols),
-                      interior(own.board, own.numRows, own.numCols))
-                << name << format;
+                      interior(first.board, first.numRows, first.numCols))
+                << files[n];
         }
     }
+}
+
+// The bounded-plane example plays as it would on its own 10 by 10 plane: the
+// glider flies into the far corner and stops there as a block.
+TEST(Examples, TheGliderInABoxEndsAsABlockInItsCorner) {
+    Loaded box = readExample("glider_box.rle");
+    ASSERT_TRUE(box.ok) << box.problem;
+    ASSERT_EQ(box.numRows, 10);
+    ASSERT_EQ(box.numCols, 10);
+    for (int generation = 0; generation < 40; ++generation) {
+        nextGeneration(box.board, box.numRows, box.numCols);
+    }
+    Rows block(10, std::string(10, ' '));
+    block[8] = block[9] = "        **";
+    EXPECT_EQ(interior(box.board, box.numRows, box.numCols), block);
 }
 
 TEST(Examples, TheBuiltInBoardAsAFile) {
