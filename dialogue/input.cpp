@@ -25,7 +25,7 @@ bool readInt(int& value) {
     // Not a number, or too large for an int: drop the rest of this word
     // only, so whatever follows on the line still answers later prompts.
     std::cin.clear();
-    while (!isSpace(std::cin.peek()) && std::cin.peek() != std::char_traits<char>::eof()) {
+    while (!isSpace(std::cin.peek()) && std::cin.peek() != eof) {
         std::cin.get();
     }
     return false;

@@ -6,13 +6,13 @@
 #include <iostream>
 
 #include "dialogue/input.h"
-#include "sources/lifefiles.h"
-#include "sources/patterns.h"
+#include "sources/life105.h"
+#include "sources/life106.h"
+#include "sources/plaintext.h"
+#include "sources/rle.h"
 #include "sources/text.h"
 
 namespace {
-
-constexpr int eof = std::char_traits<char>::eof();
 
 // Why an extraction failed: the file could not be read at all, or the text
 // did not hold what was asked for there.

@@ -6,8 +6,9 @@
 // one, and any other character is kept as an inert cell. Nothing after the
 // last cell is read.
 //
-// A file that does not begin with a count may instead hold a pattern in the
-// Life community's RLE or plaintext format (see patterns.h).
+// A file that does not begin with a count may instead hold a pattern in one
+// of the Life community's formats: RLE, plaintext, Life 1.06 or Life 1.05,
+// each read by its own file beside this one; readBoard tells them apart.
 #pragma once
 
 #include <iosfwd>

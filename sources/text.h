@@ -10,6 +10,9 @@
 #include <iosfwd>
 #include <string>
 
+// What get() and peek() return at the end of a stream.
+constexpr int eof = std::char_traits<char>::eof();
+
 // The longest line kept whole; a longer one is cut there and reported as cut.
 constexpr std::size_t lineLimit = 1000;
 
@@ -24,6 +27,26 @@ bool isDigit(int ch);
 
 // True if text begins with prefix.
 bool startsWith(const std::string& text, const char* prefix);
+
+// Moves at past any blanks in text.
+void skipBlanks(const std::string& text, std::size_t& at);
+
+// The text from at on, without the blanks at either end.
+std::string trimmedFrom(const std::string& text, std::size_t at);
+
+// "line N", as a message names line number line of a file.
+std::string lineName(long long line);
+
+// How a whole number in a line was read.
+enum class Number { none, tooLarge, good };
+
+// Takes an int, with an optional sign, after optional blanks, moving at past it.
+Number takeInt(const std::string& text, std::size_t& at, long long& value);
+
+// Reads "x y", two ints and nothing else, from text, which is line number line
+// of its file; false with problem set otherwise.
+bool takePair(const std::string& text, long long line, long long& x, long long& y,
+              std::string& problem);
 
 // The problem of a file whose bytes could not be read, worded to follow "The file NAME ".
 constexpr const char* readError = "could not be read";

@@ -1,4 +1,4 @@
-#include "sources/patterns.h"
+#include "sources/rle.h"
 
 #include <climits>
 #include <cstring>
@@ -9,12 +9,10 @@
 
 namespace {
 
-constexpr int eof = std::char_traits<char>::eof();
-
 const char* const badHeader = "is damaged: its header is not x = W, y = H";
 const char* const endsEarly = "is damaged: the pattern ends before its '!'";
 
-// --- RLE header --------------------------------------------------------------
+// --- The header -------------------------------------------------------------------
 
 // A cursor over the header line.
 struct Header {
@@ -22,11 +20,7 @@ struct Header {
     size_t at;
 };
 
-void skipBlanks(Header& header) {
-    while (header.at < header.text.size() && isBlank(header.text[header.at])) {
-        ++header.at;
-    }
-}
+void skipBlanks(Header& header) { ::skipBlanks(header.text, header.at); }
 
 // Takes the expected character after optional blanks.
 bool take(Header& header, char expected) {
@@ -80,19 +74,14 @@ bool readHeader(const std::string& line, Pattern& pattern, std::string& problem)
             problem = "is damaged: its header is not x = W, y = H, rule = R";
             return false;
         }
-        skipBlanks(header);
-        size_t end = line.size();
-        while (end > header.at && isBlank(line[end - 1])) {
-            --end;
-        }
-        if (!readRule(line.substr(header.at, end - header.at), pattern.plane, problem)) {
+        if (!readRule(trimmedFrom(line, header.at), pattern.plane, problem)) {
             return false;
         }
     }
     return fitsBoard(pattern, problem);
 }
 
-// --- RLE pattern ----------------------------------------------------------------
+// --- The runs -------------------------------------------------------------------------
 
 // Reads the runs up to '!' into the pattern, whose size the header gave.
 bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
@@ -182,62 +171,4 @@ bool readRle(std::istream& in, BoardRow* board, int& numRows, int& numCols, std:
     }
     return readRuns(in, pattern, problem) &&
            placePattern(pattern, board, numRows, numCols, problem);
-}
-
-// --- Plaintext --------------------------------------------------------------------
-
-bool readPlaintext(std::istream& in, int leadingBlank, BoardRow* board, int& numRows, int& numCols,
-                   std::string& problem) {
-    Pattern pattern;
-    std::memset(pattern.cells, deadCell, sizeof(pattern.cells));
-    pattern.width = 0;
-    pattern.height = 0;
-    pattern.plane = Plane{0, 0};
-    long long row = 0;  // rows read so far, empty ones included
-    int firstBlank = leadingBlank;
-    for (int ch = in.get(); ch != eof; ch = in.get()) {
-        if (ch == '!' && firstBlank == 0) {  // a comment, not a row
-            while (ch != eof && ch != '\n') {
-                ch = in.get();
-            }
-            if (ch == eof) {
-                break;
-            }
-            continue;
-        }
-        long long length = 0;
-        // The first blank since the last cell: ignored if nothing follows it.
-        for (; ch != eof && ch != '\n'; ch = in.get()) {
-            if (isBlank(ch)) {
-                firstBlank = firstBlank == 0 ? ch : firstBlank;
-                continue;
-            }
-            const bool cell = ch == '.' || ch == 'O' || ch == '*';
-            if (!cell || firstBlank != 0) {
-                problem = "is damaged: " + describeByte(firstBlank != 0 ? firstBlank : ch) +
-                          " in row " + std::to_string(row + 1) + " is not a cell";
-                return false;
-            }
-            // Rows and columns beyond the grid are only counted, for the
-            // size the refusal gives.
-            if (row < maxInteriorRows && length < maxInteriorCols) {
-                pattern.cells[row][length] = ch == '.' ? deadCell : liveCell;
-            }
-            ++length;
-        }
-        firstBlank = 0;
-        if (length > 0) {
-            pattern.width = length > pattern.width ? length : pattern.width;
-            pattern.height = row + 1;  // empty rows at the end are dropped
-        }
-        ++row;
-        if (ch == eof) {
-            break;
-        }
-    }
-    if (in.bad()) {
-        problem = readError;
-        return false;
-    }
-    return placePattern(pattern, board, numRows, numCols, problem);
 }
