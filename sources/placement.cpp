@@ -14,7 +14,7 @@ const char* const atMost = "; the board holds at most ";
 
 std::string sizeProblem(const Pattern& pattern) {
     if (pattern.width < 1 || pattern.height < 1) {
-        return "holds an empty pattern";
+        return "holds no live cells";
     }
     if (pattern.width > maxInteriorCols || pattern.height > maxInteriorRows) {
         return "holds a pattern of " + std::to_string(pattern.height) + " rows by " +
