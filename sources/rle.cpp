@@ -35,17 +35,7 @@ bool take(Header& header, char expected) {
 // Takes a count of up to the largest int after optional blanks.
 bool takeCount(Header& header, long long& count) {
     skipBlanks(header);
-    long long value = 0;
-    const size_t start = header.at;
-    while (header.at < header.text.size() && isDigit(header.text[header.at])) {
-        value = value * 10 + (header.text[header.at] - '0');
-        if (value > INT_MAX) {
-            return false;
-        }
-        ++header.at;
-    }
-    count = value;
-    return header.at > start;
+    return ::takeCount(header.text, header.at, count);
 }
 
 // Takes "key =" after optional blanks.

@@ -1,7 +1,5 @@
 #include "sources/rule.h"
 
-#include <climits>
-
 #include "sources/text.h"
 
 namespace {
@@ -57,21 +55,6 @@ bool isConway(const std::string& text) {
            birthSet == conwayBirth && survivalSet == conwaySurvival;
 }
 
-// Takes a count of up to the largest int at text[at].
-bool takeCount(const std::string& text, size_t& at, int& count) {
-    long long value = 0;
-    const size_t start = at;
-    while (at < text.size() && isDigit(text[at])) {
-        value = value * 10 + (text[at] - '0');
-        if (value > INT_MAX) {
-            return false;
-        }
-        ++at;
-    }
-    count = static_cast<int>(value);
-    return at > start;
-}
-
 const char* surfaceName(char letter) {
     switch (letter) {
         case 'T':
@@ -110,13 +93,13 @@ bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
         return false;
     }
     size_t at = colon + 2;
-    int width = 0;
-    int height = 0;
+    long long width = 0;
+    long long height = 0;
     if (letter != 'P' || !takeCount(text, at, width) || at >= text.size() || text[at++] != ',' ||
         !takeCount(text, at, height) || at != text.size()) {
         problem = "gives the rule " + shownText(rule) + ", whose plane is not :Pw,h";
         return false;
     }
-    plane = Plane{height, width};
+    plane = Plane{static_cast<int>(height), static_cast<int>(width)};
     return true;
 }

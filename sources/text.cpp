@@ -40,6 +40,20 @@ std::string trimmedFrom(const std::string& text, size_t at) {
 
 std::string lineName(long long line) { return "line " + std::to_string(line); }
 
+bool takeCount(const std::string& text, size_t& at, long long& count) {
+    long long value = 0;
+    const size_t start = at;
+    while (at < text.size() && isDigit(text[at])) {
+        value = value * 10 + (text[at] - '0');
+        if (value > INT_MAX) {
+            return false;
+        }
+        ++at;
+    }
+    count = value;
+    return at > start;
+}
+
 Number takeInt(const std::string& text, size_t& at, long long& value) {
     skipBlanks(text, at);
     const bool negative = at < text.size() && text[at] == '-';

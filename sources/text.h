@@ -37,6 +37,10 @@ std::string trimmedFrom(const std::string& text, std::size_t at);
 // "line N", as a message names line number line of a file.
 std::string lineName(long long line);
 
+// Takes the digits at text[at] as a count, moving at past them; false if
+// there are none or they spell more than the largest int.
+bool takeCount(const std::string& text, std::size_t& at, long long& count);
+
 // How a whole number in a line was read.
 enum class Number { none, tooLarge, good };
 
