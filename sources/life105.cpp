@@ -17,8 +17,14 @@ bool readLife105(std::istream& in, long long firstLine, BoardRow* board, int& nu
     std::string text;
     for (long long line = firstLine + 1; in.peek() != eof; ++line) {
         if (in.peek() == '#') {
-            readLine(in, text);
+            const bool whole = readLine(in, text);
             size_t at = 2;
+            // What a cut #P or #R line says cannot be known from its start.
+            if (!whole && (startsWith(text, "#P") || startsWith(text, "#R"))) {
+                problem = "is damaged: " + lineName(line) + " is longer than " +
+                          std::to_string(lineLimit) + " characters";
+                return false;
+            }
             if (startsWith(text, "#P")) {
                 skipBlanks(text, at);
                 if (at == text.size()) {

@@ -240,6 +240,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "gives the rule 3/23; this program plays B3/S23 only"},
         RefusalCase{"Life105BadPosition", "#Life 1.05\n#P x 1\n*\n",
                     "is damaged: line 2 is not #P x y"},
+        // Cut at the line limit, these would read as #P 1 2 and #R 23/3.
+        RefusalCase{"Life105LongPosition", "#Life 1.05\n#P 1 2" + std::string(995, ' ') + "3\n*\n",
+                    "is damaged: line 2 is longer than 1000 characters"},
+        RefusalCase{"Life105LongRule", "#Life 1.05\n#R 23/3" + std::string(995, ' ') + "4\n*\n",
+                    "is damaged: line 2 is longer than 1000 characters"},
         RefusalCase{"Life105BlocksTooFarApart", "#Life 1.05\n#P 0 0\n*\n#P 0 30\n*\n",
                     "holds a pattern of 31 rows by 1 columns" TOO_LARGE},
         RefusalCase{"Life105NoLiveCell", "#Life 1.05\n#P 0 0\n...\n", "holds no live cells"},
