@@ -1,5 +1,6 @@
 # The command line: --help and --version answer and exit 0; anything else is
 # refused with one line on standard error, nothing on standard output, and 2.
+separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
 function(run expected_status)
   execute_process(COMMAND ${EMULATOR} ${LIFE} ${ARGN} INPUT_FILE ${SCRIPT}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)

@@ -1,6 +1,7 @@
 # Two runs started in the same second must show the same random boards, and
 # every random board must be framed, 5 to 19 rows by 5 to 39 columns, of
 # live and dead cells only. A run pair that straddles a second is retried.
+separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
 set(attempt 0)
 while(attempt LESS 5)
   math(EXPR attempt "${attempt} + 1")

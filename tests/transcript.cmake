@@ -2,6 +2,7 @@
 # compares its whole standard output with EXPECTED, byte for byte; the
 # program must also exit with 0. With CRLF, its CR LF line ends become LF
 # first.
+separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
 get_filename_component(dir ${ACTUAL} DIRECTORY)
 file(MAKE_DIRECTORY ${dir})
 execute_process(

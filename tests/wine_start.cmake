@@ -2,6 +2,7 @@
 # once, which makes the wine prefix if it is new. The server and the wine
 # services it starts leave for the background, so none of them may hold this
 # test's output open: their output goes to a file.
+separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
 set(log ${CMAKE_CURRENT_BINARY_DIR}/wine_start.log)
 file(MAKE_DIRECTORY $ENV{WINEPREFIX})
 execute_process(COMMAND ${WINESERVER} -p INPUT_FILE /dev/null OUTPUT_FILE ${log} ERROR_FILE ${log}
