@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <istream>
 
 #include "sources/text.h"
 
@@ -39,14 +40,6 @@ char readChar() {
     return answer;
 }
 
-std::string readWord() {
-    std::string word;
-    if (!(std::cin >> word)) {
-        endOfInput();
-    }
-    return word;
-}
-
 bool askYesNo(const std::string& question, const char* complaint) {
     for (;;) {
         std::cout << question;
@@ -59,4 +52,69 @@ bool askYesNo(const std::string& question, const char* complaint) {
         }
         std::cout << complaint << std::endl;
     }
+}
+
+namespace {
+
+#ifdef _WIN32
+// On Windows a backslash separates folders, as a slash does.
+constexpr bool windows = true;
+const char* const homeVariable = "USERPROFILE";
+#else
+constexpr bool windows = false;
+const char* const homeVariable = "HOME";
+#endif
+
+bool endsLine(int ch) { return ch == '\n' || ch == '\r' || ch == eof; }
+
+// A ~ that begins a path given without quotes stands for the home folder,
+// as a shell reads it; with no home folder known the path is as typed.
+std::string fromHome(const std::string& path) {
+    const bool home = path == "~" || path.rfind("~/", 0) == 0 || (windows && path.rfind("~\\", 0) == 0);
+    const char* folder = home ? std::getenv(homeVariable) : nullptr;
+    if (folder == nullptr || *folder == '\0') {
+        return path;
+    }
+    return folder + path.substr(1);
+}
+
+}  // namespace
+
+TypedPath readPath() {
+    TypedPath typed{"", false};
+    std::cin >> std::ws;
+    const int first = std::cin.peek();
+    if (first == eof) {
+        endOfInput();
+    }
+    if (first == '"' || first == '\'') {
+        std::cin.get();
+        for (int ch = std::cin.get(); ch != first && ch != '\n' && ch != eof; ch = std::cin.get()) {
+            typed.path += static_cast<char>(ch);
+        }
+        // A line that ends before the closing quote ends the path; a
+        // carriage return before its line end belongs to the line end.
+        if (!typed.path.empty() && typed.path.back() == '\r') {
+            typed.path.pop_back();
+        }
+        return typed;
+    }
+    bool escapedFirst = false;
+    for (int ch = std::cin.peek(); ch != eof && !isSpace(ch); ch = std::cin.peek()) {
+        std::cin.get();
+        if (ch == '\\' && !windows && !endsLine(std::cin.peek())) {
+            escapedFirst = escapedFirst || typed.path.empty();
+            ch = std::cin.get();
+        }
+        typed.path += static_cast<char>(ch);
+    }
+    if (!escapedFirst) {
+        typed.path = fromHome(typed.path);
+    }
+    // Blanks before the rest of the line are skipped, as the next read would.
+    while (isBlank(std::cin.peek()) && std::cin.peek() != '\r') {
+        std::cin.get();
+    }
+    typed.moreOnLine = !endsLine(std::cin.peek());
+    return typed;
 }

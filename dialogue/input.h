@@ -24,8 +24,18 @@ bool readInt(int& value);
 // Reads the next character that is not white space.
 char readChar();
 
-// Reads one word, up to the next white space, of any length.
-std::string readWord();
+// A path as it was typed, and as it is understood.
+struct TypedPath {
+    std::string path;  // its quotes and backslashes taken off, a leading ~ made the home folder
+    bool moreOnLine;   // given without quotes, and more text follows it on its line
+};
+
+// Reads a path. One in quotes ("..." or '...') runs to the closing quote, or
+// to the end of its line, and may hold blanks; otherwise it ends at white
+// space, and on POSIX systems a backslash makes the next character part of
+// it. ~ or ~/ at its start (on Windows also ~\) is the home folder. What
+// follows the path stays for the next prompts.
+TypedPath readPath();
 
 // Asks question until the answer is y, Y, n or N, printing complaint after any
 // other; true for y or Y.

@@ -7,10 +7,13 @@
 #include "board/render.h"
 #include "dialogue/menus.h"
 #include "dialogue/options.h"
+#include "dialogue/output.h"
 #include "dialogue/play.h"
 
 int main(int argc, char* argv[]) {
-    const int status = handleArguments(argc, argv);
+    watchOutput();
+    const char* boardFile = nullptr;
+    const int status = handleArguments(argc, argv, boardFile);
     if (status != startTheGame) {
         return status;
     }
@@ -23,7 +26,7 @@ int main(int argc, char* argv[]) {
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     printIntro();
-    setUpBoard(board, savedBoard, numRows, numCols);
+    setUpBoard(board, savedBoard, numRows, numCols, boardFile);
 
     for (;;) {
         switch (mainMenu()) {
@@ -39,7 +42,7 @@ int main(int argc, char* argv[]) {
                 pauseForInput();
                 break;
             case 4:
-                setUpBoard(board, savedBoard, numRows, numCols);
+                setUpBoard(board, savedBoard, numRows, numCols, nullptr);
                 break;
             case 5:
                 animateGame(board, numRows, numCols, animationTurns);

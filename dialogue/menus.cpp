@@ -15,7 +15,12 @@ void printIntro() {
               << std::endl;
 }
 
-void chooseBoard(BoardRow* board, int& numRows, int& numCols) {
+void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardFile) {
+    // A file named on the command line is loaded as choice 2 would load it;
+    // if it holds no board, the menu comes as after any refused file.
+    if (boardFile != nullptr && loadBoardFrom(boardFile, board, numRows, numCols, "")) {
+        return;
+    }
     for (;;) {
         std::cout << "You have the following options:" << std::endl;
         std::cout << "[1] Enter New Board via Keyboard" << std::endl;
@@ -48,8 +53,9 @@ void chooseBoard(BoardRow* board, int& numRows, int& numCols) {
     }
 }
 
-void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols) {
-    chooseBoard(board, numRows, numCols);
+void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols,
+                const char* boardFile) {
+    chooseBoard(board, numRows, numCols, boardFile);
     drawBorder(board, numRows, numCols);
     displayBoard(board, numRows, numCols);
     displayStats(board, numRows, numCols);

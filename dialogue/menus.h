@@ -6,11 +6,13 @@
 // Prints the banner, each of its two lines followed by an empty line.
 void printIntro();
 
-// Shows the set-up menu until a source has filled board and set the counts.
-void chooseBoard(BoardRow* board, int& numRows, int& numCols);
+// Loads boardFile, if not null, or else shows the set-up menu until a source has filled board and
+// set the counts.
+void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardFile);
 
-// Sets up a new board, frames and shows it, pauses, and saves it.
-void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols);
+// Sets up a new board, from boardFile if not null, frames and shows it, pauses, and saves it.
+void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols,
+                const char* boardFile);
 
 // Shows the main menu until the answer is a choice from 1 to 6, and returns it.
 int mainMenu();

@@ -1,9 +1,11 @@
-// The command line. The game takes no arguments; --help and --version are
-// answered and the program ends, and anything else is refused.
+// The command line. With no arguments the game starts with the set-up menu;
+// with the name of a board file it starts with that file's board. --help and
+// --version are answered and the program ends, and anything else is refused.
 #pragma once
 
 // What main does after the command line: start the game, or end at once.
 constexpr int startTheGame = -1;
 
-// Answers the command line; returns startTheGame, or the status to exit with.
-int handleArguments(int argc, const char* const* argv);
+// Answers the command line; returns startTheGame, with boardFile set to the file named or null,
+// or the status to exit with.
+int handleArguments(int argc, const char* const* argv, const char*& boardFile);

@@ -1,9 +1,15 @@
 #include "sources/datafile.h"
 
 #include <climits>
+#include <iostream>
+#ifdef _WIN32
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "dialogue/input.h"
 #include "sources/life105.h"
@@ -13,12 +19,6 @@
 #include "sources/text.h"
 
 namespace {
-
-// Why an extraction failed: the file could not be read at all, or the text
-// did not hold what was asked for there.
-std::string failure(const std::istream& in, const char* otherwise) {
-    return in.bad() ? readError : otherwise;
-}
 
 // --- The program's own format -------------------------------------------------
 
@@ -73,63 +73,40 @@ bool withinBoard(const Count& count, int largest) {
 // Reads the program's own format: the counts, then every cell.
 bool readOwnFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols,
                    std::string& problem) {
-    // Everything is read and checked into locals first, so a file that does
-    // not hold a whole board changes nothing.
     Count rows{};
     Count cols{};
     if (!readCount(in, rows) || !readCount(in, cols)) {
-        problem = failure(in, "does not begin with a row count and a column count");
+        problem = "does not begin with a row count and a column count";
         return false;
     }
     if (!withinBoard(rows, maxInteriorRows) || !withinBoard(cols, maxInteriorCols)) {
-        problem = "gives " + rows.text + " rows and " + cols.text +
-                  " columns; a board holds 1 to " + std::to_string(maxInteriorRows) +
-                  " rows and 1 to " + std::to_string(maxInteriorCols) + " columns";
+        problem = "gives " + counted(rows.text, "row") + " and " + counted(cols.text, "column") +
+                  "; a board holds 1 to " + counted(maxInteriorRows, "row") + " and 1 to " +
+                  counted(maxInteriorCols, "column");
         return false;
-    }
-    Board cells;
-    for (int r = 1; r <= rows.value; ++r) {
-        for (int c = 1; c <= cols.value; ++c) {
-            char cell = 0;
-            if (!(in >> cell)) {
-                problem = failure(in, "ends before its last cell");
-                return false;
-            }
-            // A cell is shown as it is, so only a printable character is one.
-            if (cell < '!' || cell > '~') {
-                problem = "has " + describeByte(cell) + " at row " + std::to_string(r) +
-                          ", column " + std::to_string(c) + "; a cell is a printable character";
-                return false;
-            }
-            cells[r][c] = cell == fileDeadCell ? deadCell : cell;
-        }
     }
     numRows = static_cast<int>(rows.value);
     numCols = static_cast<int>(cols.value);
     for (int r = 1; r <= numRows; ++r) {
         for (int c = 1; c <= numCols; ++c) {
-            board[r][c] = cells[r][c];
+            char cell = 0;
+            if (!(in >> cell)) {
+                problem = "ends before its last cell";
+                return false;
+            }
+            // A cell is shown as it is, so only a printable character is one.
+            if (cell < '!' || cell > '~') {
+                problem = "has " + describeCharacter(in, static_cast<unsigned char>(cell)) + " at row " + std::to_string(r) +
+                          ", column " + std::to_string(c) + "; a cell is a printable character";
+                return false;
+            }
+            board[r][c] = cell == fileDeadCell ? deadCell : cell;
         }
     }
     return true;
 }
 
 // --- Telling the formats apart --------------------------------------------------
-
-// Skips a UTF-8 byte-order mark at the very start; false if the file begins
-// with a byte of one but not the whole mark.
-bool skipByteOrderMark(std::istream& in) {
-    const char* const mark = "\xEF\xBB\xBF";
-    if (in.peek() != static_cast<unsigned char>(mark[0])) {
-        return true;
-    }
-    for (int at = 0; at < 3; ++at) {
-        if (in.get() != static_cast<unsigned char>(mark[at])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Where the first item of a file stands, after the white space before it.
 struct Lead {
@@ -151,83 +128,166 @@ Lead skipLeadingSpace(std::istream& in) {
     return lead;
 }
 
-// Reads a file whose first line begins with '#': Life 1.05, Life 1.06, or RLE
-// with a first comment line.
-bool readHashFile(std::istream& in, long long firstLine, BoardRow* board, int& numRows,
-                  int& numCols, std::string& problem) {
-    std::string line;
-    readLine(in, line);
-    if (startsWith(line, "#Life 1.06")) {
-        return readLife106(in, firstLine, board, numRows, numCols, problem);
+// Reads a pattern file whose first line, number line, begins with '#': Life
+// 1.05, Life 1.06, or RLE with a first comment line.
+bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::string& problem) {
+    in.get();
+    if (in.peek() != 'L') {
+        return readRle(in, true, pattern, problem);
     }
-    if (startsWith(line, "#Life 1.05")) {
-        return readLife105(in, firstLine, board, numRows, numCols, problem);
+    if (takeText(in, "Life 1.0") && (in.peek() == '5' || in.peek() == '6')) {
+        const int version = in.get();
+        skipLine(in);
+        return version == '6' ? readLife106(in, line, pattern, problem)
+                              : readLife105(in, line, pattern, problem);
     }
-    return readRle(in, board, numRows, numCols, problem);
+    skipLine(in);
+    return readRle(in, false, pattern, problem);
 }
+
+// Reads the board of a file's text, the first character deciding its
+// format. The program's own files begin with a count, so the pattern formats
+// are only ever tried on files that the own format would refuse.
+bool readText(std::istream& in, BoardRow* board, int& numRows, int& numCols,
+              std::string& problem) {
+    const Lead lead = skipLeadingSpace(in);
+    const int first = in.peek();
+    if (isDigit(first) || first == '+' || first == '-') {
+        return readOwnFormat(in, board, numRows, numCols, problem);
+    }
+    Pattern pattern;
+    bool read = false;
+    if (first == '#') {
+        read = readHashFile(in, lead.line, pattern, problem);
+    } else if (first == 'x') {
+        read = readRle(in, false, pattern, problem);
+    } else if (first == '!' || first == '.' || first == 'O' || first == '*') {
+        read = readPlaintext(in, lead.blank, pattern, problem);
+    } else if (first == '[' && takeText(in, "[M2]")) {
+        problem = "is a macrocell file, a format for patterns far larger than this board";
+        return false;
+    } else {
+        problem = "does not hold a board";
+        return false;
+    }
+    return read && placePattern(pattern, board, numRows, numCols, problem);
+}
+
+// Reads the board of a file's text into a board of its own, which is copied
+// over board only when the whole file could be read: a read that fails
+// part-way ends the text early, and that is not the file's own end.
+bool readFile(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
+              std::string& problem) {
+    std::istream in(&text);
+    Board cells;
+    int rows = 0;
+    int cols = 0;
+    const bool read = readText(in, cells, rows, cols, problem);
+    if (text.failed()) {
+        problem = readError;
+        return false;
+    }
+    if (!read) {
+        return false;
+    }
+    numRows = rows;
+    numCols = cols;
+    for (int r = 1; r <= numRows; ++r) {
+        for (int c = 1; c <= numCols; ++c) {
+            board[r][c] = cells[r][c];
+        }
+    }
+    return true;
+}
+
+// The problem of a file that could not be opened.
+const char* const notOpened = "could not be opened";
 
 }  // namespace
 
 bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols,
                std::string& problem) {
-    // The first character decides the format. The program's own files begin
-    // with a count, so the pattern formats are only ever tried on files that
-    // the own format would refuse.
-    const bool marked = skipByteOrderMark(in);
-    const Lead lead = skipLeadingSpace(in);
-    const int first = in.peek();
-    if (in.bad()) {
-        problem = readError;
+    TextBuffer text(in);
+    return readFile(text, board, numRows, numCols, problem);
+}
+
+bool openBoard(const std::string& path, BoardRow* board, int& numRows, int& numCols,
+               std::string& problem) {
+    // The name goes to the system as a C string, which would end at a NUL
+    // and open a shorter path than the one given.
+    if (path.find('\0') != std::string::npos) {
+        problem = std::string(notOpened) + ": a path cannot hold the byte 0x00";
         return false;
     }
-    if (!marked || first == eof) {
-        problem = "does not hold a board";
+#ifdef _WIN32
+    // Only a regular file is opened: a directory cannot be read as one, and
+    // a device could keep the program waiting for ever.
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::directory) {
+        problem = "is a directory";
         return false;
     }
-    if (isDigit(first) || first == '+' || first == '-') {
-        return readOwnFormat(in, board, numRows, numCols, problem);
-    }
-    if (first == '#') {
-        return readHashFile(in, lead.line, board, numRows, numCols, problem);
-    }
-    if (first == 'x') {
-        return readRle(in, board, numRows, numCols, problem);
-    }
-    if (first == '!' || first == '.' || first == 'O' || first == '*') {
-        return readPlaintext(in, lead.blank, board, numRows, numCols, problem);
-    }
-    std::string line;
-    if (first == '[' && readLine(in, line) && startsWith(line, "[M2]")) {
-        problem = "is a macrocell file, a format for patterns far larger than this board";
+    if (type == std::filesystem::file_type::not_found || error) {
+        problem = notOpened;
         return false;
     }
-    problem = "does not hold a board";
+    if (type != std::filesystem::file_type::regular) {
+        problem = "is not a regular file";
+        return false;
+    }
+    // Binary: the reader turns CR LF into a line end itself, and a Ctrl-Z
+    // in the file is a byte like any other, not its end.
+    std::ifstream infile(path, std::ios::binary);
+    if (!infile.is_open()) {
+        problem = notOpened;
+        return false;
+    }
+    TextBuffer text(infile);
+    return readFile(text, board, numRows, numCols, problem);
+#else
+    // The file is opened once, without waiting: its type is taken from the
+    // open descriptor, so no other file can be swapped in after the check,
+    // and a FIFO or a device that has nothing to give is never waited on.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        problem = notOpened;
+        return false;
+    }
+    struct stat info {};
+    bool read = false;
+    if (fstat(descriptor, &info) != 0) {
+        problem = notOpened;
+    } else if (S_ISDIR(info.st_mode)) {
+        problem = "is a directory";
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = "is not a regular file";
+    } else {
+        TextBuffer text(descriptor);
+        read = readFile(text, board, numRows, numCols, problem);
+    }
+    close(descriptor);
+    return read;
+#endif
+}
+
+bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& numCols,
+                   const char* hint) {
+    std::string problem;
+    if (openBoard(path, board, numRows, numCols, problem)) {
+        return true;
+    }
+    std::cout << "The file " << shownText(path) << " " << problem
+              << (problem == notOpened ? hint : "") << "." << std::endl;
     return false;
 }
 
 bool loadBoard(BoardRow* board, int& numRows, int& numCols) {
     std::cout << "Please enter the entire file path to the file including its "
               << "name and extension: ";
-    const std::string filePath = readWord();
-    std::string problem;
-    // Only a regular file is opened: a directory cannot be read as one, and a
-    // FIFO or a device could keep the program waiting for ever.
-    std::error_code error;
-    const auto type = std::filesystem::status(filePath, error).type();
-    if (type == std::filesystem::file_type::directory) {
-        problem = "is a directory";
-    } else if (type == std::filesystem::file_type::not_found || error) {
-        problem = "could not be opened";
-    } else if (type != std::filesystem::file_type::regular) {
-        problem = "is not a regular file";
-    } else {
-        std::ifstream infile(filePath);
-        if (!infile.is_open()) {
-            problem = "could not be opened";
-        } else if (readBoard(infile, board, numRows, numCols, problem)) {
-            return true;
-        }
-    }
-    std::cout << "The file " << shownText(filePath) << " " << problem << "." << std::endl;
-    return false;
+    const TypedPath typed = readPath();
+    // A path cut at a blank is the likeliest reason for a file not found
+    // when more of the line follows it.
+    return loadBoardFrom(typed.path, board, numRows, numCols,
+                         typed.moreOnLine ? "; a path that holds blanks goes in quotes" : "");
 }

@@ -9,6 +9,8 @@
 // A file that does not begin with a count may instead hold a pattern in one
 // of the Life community's formats: RLE, plaintext, Life 1.06 or Life 1.05,
 // each read by its own file beside this one; readBoard tells them apart.
+// Every format is read as text.h makes it: in UTF-8 or UTF-16, with any line
+// ends.
 #pragma once
 
 #include <iosfwd>
@@ -23,6 +25,15 @@ constexpr char fileDeadCell = '-';
 // returns true; otherwise leaves all three untouched, sets problem to what
 // is wrong (worded to follow "The file NAME "), and returns false.
 bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols, std::string& problem);
+
+// Reads the board in the file at path as readBoard does; only a regular file is read.
+bool openBoard(const std::string& path, BoardRow* board, int& numRows, int& numCols,
+               std::string& problem);
+
+// Loads the board in the file at path; on failure prints why in one line, with hint after a
+// file that could not be opened, and returns false.
+bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& numCols,
+                   const char* hint);
 
 // Asks for a path and loads the board its file holds; on failure says why and returns false.
 bool loadBoard(BoardRow* board, int& numRows, int& numCols);

@@ -4,16 +4,14 @@
 // Conway's rule, "#R" gives a rule (survival counts first), and "#P x y"
 // starts a block whose rows of '.' (dead) and '*' (live) follow, the first at
 // column x, row y. The pattern is the smallest rectangle that holds every live
-// cell, placed as placement.h says. Like readBoard, it leaves the board and its
-// counts untouched unless the whole pattern is good, and words the problem to
-// follow "The file NAME ".
+// cell.
 #pragma once
 
 #include <iosfwd>
 #include <string>
 
-#include "board/grid.h"
+#include "sources/placement.h"
 
-// Reads the lines after "#Life 1.05", which was line number firstLine of the file.
-bool readLife105(std::istream& in, long long firstLine, BoardRow* board, int& numRows, int& numCols,
-                 std::string& problem);
+// Reads the lines after "#Life 1.05", which was line number firstLine of the file. On failure
+// sets problem, worded to follow "The file NAME ".
+bool readLife105(std::istream& in, long long firstLine, Pattern& pattern, std::string& problem);

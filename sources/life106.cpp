@@ -2,37 +2,34 @@
 
 #include <istream>
 
-#include "sources/placement.h"
 #include "sources/text.h"
 
-bool readLife106(std::istream& in, long long firstLine, BoardRow* board, int& numRows, int& numCols,
-                 std::string& problem) {
-    LiveCells cells;
-    clearCells(cells);
-    std::string text;
+bool readLife106(std::istream& in, long long firstLine, Pattern& pattern, std::string& problem) {
+    startPattern(pattern);
     for (long long line = firstLine + 1; in.peek() != eof; ++line) {
-        const bool whole = readLine(in, text);
-        size_t at = 0;
-        skipBlanks(text, at);
-        if (at == text.size() || text[at] == '#') {
+        if (atLineEnd(in)) {
+            skipLine(in);
+            continue;
+        }
+        if (in.peek() == '#') {
+            in.get();
+            if (!takeText(in, "R")) {
+                skipLine(in);  // a comment
+            } else if (!takeRule(in, pattern.plane, problem)) {
+                return false;
+            }
             continue;
         }
         long long x = 0;
         long long y = 0;
-        if (!whole) {
-            problem = "is damaged: " + lineName(line) + " is not two whole numbers";
+        const Number pair = takePair(in, x, y);
+        if (pair != Number::good) {
+            problem = "is damaged: " + lineName(line) +
+                      (pair == Number::none ? " is not two whole numbers"
+                                            : " has a number beyond an int");
             return false;
         }
-        if (!takePair(text, line, x, y, problem)) {
-            return false;
-        }
-        addCell(cells, x, y);
+        addCell(pattern, x, y);
     }
-    if (in.bad()) {
-        problem = readError;
-        return false;
-    }
-    Pattern pattern;
-    toPattern(cells, pattern);
-    return placePattern(pattern, board, numRows, numCols, problem);
+    return true;
 }

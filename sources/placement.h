@@ -1,9 +1,18 @@
 // A pattern as a pattern file gives it, and how it is placed on the board.
 //
-// Every pattern format reads into a Pattern: its cells from row 0, column 0,
-// its size, and the plane its rule asks for. placePattern then checks that it
-// fits and centres it on a dead board of at least 20 rows by 40 columns, or on
-// a board exactly the size of its bounded plane.
+// Every pattern format reads into a Pattern: its live cells at their
+// coordinates (x to the right, y downwards), the box the file draws around
+// them if it gives one (an RLE header, the rows of a plaintext file), and the
+// plane its rule asks for. placePattern puts it on a dead board, one side at
+// a time:
+//  - Along a bounded side of the plane (:Pw,h with w or h above 0) the board
+//    is the plane, and coordinates count from its centre: x = 0 is column
+//    w / 2, rounded down, from 0 at the plane's left, as the Life
+//    community's editors count. A live cell off the plane is refused.
+//  - Along a side that is not bounded the pattern is centred on a board of at
+//    least 20 rows by 40 columns: its box, or the smallest rectangle that
+//    holds its live cells where there is no box or the box is larger than
+//    the board.
 #pragma once
 
 #include <string>
@@ -15,40 +24,34 @@
 constexpr int patternMinRows = 20;
 constexpr int patternMinCols = 40;
 
-// The size is counted wide, as a file may give far more than the grid holds;
-// only the cells within the grid's interior are kept.
+// Coordinates are counted wide, as a file may give any int. While the live
+// cells' rectangle fits the board, cell (x, y) is kept at
+// slots[y mod 23][x mod 43], where no two cells of it can meet; a larger
+// rectangle is refused for its size, which its bounds alone tell.
 struct Pattern {
-    Board cells;
-    long long width;
-    long long height;
-    Plane plane;
-};
-
-// Live cells at any int coordinates, for the formats that list them: the
-// smallest rectangle that holds them all is the pattern. While that rectangle
-// fits the board, cell (x, y) is kept at slots[y mod 23][x mod 43], where no
-// two cells of it can meet.
-struct LiveCells {
     Board slots;
-    bool any;
+    bool any;  // a live cell, and so the rectangle below
     long long left;
     long long right;
     long long top;
     long long bottom;
+    bool boxed;  // the box below, drawn by the file
+    long long boxLeft;
+    long long boxTop;
+    long long boxWidth;
+    long long boxHeight;
+    Plane plane;
 };
 
-// Starts with no live cell.
-void clearCells(LiveCells& cells);
+// Starts a pattern with no live cell, no box and an unbounded plane.
+void startPattern(Pattern& pattern);
 
 // Makes the cell at column x, row y live.
-void addCell(LiveCells& cells, long long x, long long y);
+void addCell(Pattern& pattern, long long x, long long y);
 
-// The smallest rectangle holding every live cell, as a pattern on an unbounded plane.
-void toPattern(const LiveCells& cells, Pattern& pattern);
+// Gives the pattern the box of width by height cells whose top-left cell is at x, y.
+void setBox(Pattern& pattern, long long x, long long y, long long width, long long height);
 
-// True if the pattern is not empty and fits its plane and the grid; otherwise sets problem.
-bool fitsBoard(const Pattern& pattern, std::string& problem);
-
-// Places a pattern that fits and sets the counts; otherwise sets problem and changes nothing.
+// Places the pattern and sets the counts; otherwise sets problem and changes nothing.
 bool placePattern(const Pattern& pattern, BoardRow* board, int& numRows, int& numCols,
                   std::string& problem);

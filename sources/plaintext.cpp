@@ -1,28 +1,18 @@
 #include "sources/plaintext.h"
 
-#include <cstring>
 #include <istream>
 
-#include "sources/placement.h"
 #include "sources/text.h"
 
-bool readPlaintext(std::istream& in, int leadingBlank, BoardRow* board, int& numRows, int& numCols,
-                   std::string& problem) {
-    Pattern pattern;
-    std::memset(pattern.cells, deadCell, sizeof(pattern.cells));
-    pattern.width = 0;
-    pattern.height = 0;
-    pattern.plane = Plane{0, 0};
+bool readPlaintext(std::istream& in, int leadingBlank, Pattern& pattern, std::string& problem) {
+    startPattern(pattern);
     long long row = 0;  // rows read so far, empty ones included
+    long long width = 0;
+    long long height = 0;
     int firstBlank = leadingBlank;
     for (int ch = in.get(); ch != eof; ch = in.get()) {
         if (ch == '!' && firstBlank == 0) {  // a comment, not a row
-            while (ch != eof && ch != '\n') {
-                ch = in.get();
-            }
-            if (ch == eof) {
-                break;
-            }
+            skipLine(in);
             continue;
         }
         long long length = 0;
@@ -34,30 +24,23 @@ bool readPlaintext(std::istream& in, int leadingBlank, BoardRow* board, int& num
             }
             const bool cell = ch == '.' || ch == 'O' || ch == '*';
             if (!cell || firstBlank != 0) {
-                problem = "is damaged: " + describeByte(firstBlank != 0 ? firstBlank : ch) +
+                problem = "is damaged: " +
+                          (firstBlank != 0 ? describeByte(firstBlank) : describeCharacter(in, ch)) +
                           " in row " + std::to_string(row + 1) + " is not a cell";
                 return false;
             }
-            // Rows and columns beyond the grid are only counted, for the
-            // size the refusal gives.
-            if (row < maxInteriorRows && length < maxInteriorCols) {
-                pattern.cells[row][length] = ch == '.' ? deadCell : liveCell;
+            if (ch != '.') {
+                addCell(pattern, length, row);
             }
             ++length;
         }
         firstBlank = 0;
         if (length > 0) {
-            pattern.width = length > pattern.width ? length : pattern.width;
-            pattern.height = row + 1;  // empty rows at the end are dropped
+            width = length > width ? length : width;
+            height = row + 1;  // empty rows at the end are dropped
         }
         ++row;
-        if (ch == eof) {
-            break;
-        }
     }
-    if (in.bad()) {
-        problem = readError;
-        return false;
-    }
-    return placePattern(pattern, board, numRows, numCols, problem);
+    setBox(pattern, 0, 0, width, height);
+    return true;
 }

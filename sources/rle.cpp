@@ -1,10 +1,8 @@
 #include "sources/rle.h"
 
 #include <climits>
-#include <cstring>
 #include <istream>
 
-#include "sources/placement.h"
 #include "sources/text.h"
 
 namespace {
@@ -12,68 +10,62 @@ namespace {
 const char* const badHeader = "is damaged: its header is not x = W, y = H";
 const char* const endsEarly = "is damaged: the pattern ends before its '!'";
 
-// --- The header -------------------------------------------------------------------
+// --- Comments and the header --------------------------------------------------------
 
-// A cursor over the header line.
-struct Header {
-    const std::string& text;
-    size_t at;
-};
-
-void skipBlanks(Header& header) { ::skipBlanks(header.text, header.at); }
-
-// Takes the expected character after optional blanks.
-bool take(Header& header, char expected) {
-    skipBlanks(header);
-    if (header.at < header.text.size() && header.text[header.at] == expected) {
-        ++header.at;
+// Reads a comment line after its '#'. Only "#CXRLE" says anything: its
+// Pos=X,Y, if there, is where the pattern's top-left cell lies.
+bool readComment(std::istream& in, bool& positioned, long long& x, long long& y,
+                 std::string& problem) {
+    if (!takeText(in, "CXRLE")) {
+        skipLine(in);
         return true;
     }
-    return false;
-}
-
-// Takes a count of up to the largest int after optional blanks.
-bool takeCount(Header& header, long long& count) {
-    skipBlanks(header);
-    return ::takeCount(header.text, header.at, count);
+    while (!atLineEnd(in)) {
+        if (!takeText(in, "Pos=")) {
+            while (!isSpace(in.peek()) && in.peek() != eof) {
+                in.get();  // another item, such as Gen=
+            }
+            continue;
+        }
+        if (takeInt(in, x) != Number::good || !takeChar(in, ',') ||
+            takeInt(in, y) != Number::good) {
+            problem = "is damaged: its #CXRLE line does not give Pos=x,y";
+            return false;
+        }
+        positioned = true;
+    }
+    skipLine(in);
+    return true;
 }
 
 // Takes "key =" after optional blanks.
-bool takeKey(Header& header, const char* key) {
-    skipBlanks(header);
-    const size_t length = std::strlen(key);
-    if (header.text.compare(header.at, length, key) != 0) {
-        return false;
-    }
-    header.at += length;
-    return take(header, '=');
+bool takeKey(std::istream& in, const char* key) {
+    skipBlanks(in);
+    return takeText(in, key) && takeChar(in, '=');
 }
 
-// Reads "x = W, y = H[, rule = R]" from the header line.
-bool readHeader(const std::string& line, Pattern& pattern, std::string& problem) {
-    Header header{line, 0};
-    pattern.plane = Plane{0, 0};
-    if (!takeKey(header, "x") || !takeCount(header, pattern.width) || !take(header, ',') ||
-        !takeKey(header, "y") || !takeCount(header, pattern.height)) {
+// Reads "x = W, y = H[, rule = R]" and the header's line end.
+bool readHeader(std::istream& in, long long& width, long long& height, Plane& plane,
+                std::string& problem) {
+    if (!takeKey(in, "x") || !takeCount(in, width) || !takeChar(in, ',') || !takeKey(in, "y") ||
+        !takeCount(in, height)) {
         problem = badHeader;
         return false;
     }
-    skipBlanks(header);
-    if (header.at < line.size()) {
-        if (!take(header, ',') || !takeKey(header, "rule")) {
-            problem = "is damaged: its header is not x = W, y = H, rule = R";
-            return false;
-        }
-        if (!readRule(trimmedFrom(line, header.at), pattern.plane, problem)) {
-            return false;
-        }
+    if (atLineEnd(in)) {
+        skipLine(in);
+        return true;
     }
-    return fitsBoard(pattern, problem);
+    if (!takeChar(in, ',') || !takeKey(in, "rule")) {
+        problem = "is damaged: its header is not x = W, y = H, rule = R";
+        return false;
+    }
+    return takeRule(in, plane, problem);
 }
 
 // --- The runs -------------------------------------------------------------------------
 
-// Reads the runs up to '!' into the pattern, whose size the header gave.
+// Reads the runs up to '!' into the pattern, whose box the header gave.
 bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
     long long row = 0;
     long long col = 0;
@@ -83,7 +75,7 @@ bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
             ch = in.get();
         }
         if (ch == eof) {
-            problem = in.bad() ? readError : endsEarly;
+            problem = endsEarly;
             return false;
         }
         if (ch == '!') {
@@ -109,56 +101,60 @@ bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
             }
         }
         if (ch == '$') {
-            row = row + count > pattern.height ? pattern.height : row + count;
+            row = row + count > pattern.boxHeight ? pattern.boxHeight : row + count;
             col = 0;
             continue;
         }
         if (ch != 'b' && ch != 'o') {
             problem = ch == eof ? endsEarly
-                                : "is damaged: " + describeByte(ch) + " is not a pattern item";
+                                : "is damaged: " + describeCharacter(in, ch) + " is not a pattern item";
             return false;
         }
-        if (row >= pattern.height) {
-            problem = "is damaged: it has more rows than its y = " + std::to_string(pattern.height);
+        if (row >= pattern.boxHeight) {
+            problem =
+                "is damaged: it has more rows than its y = " + std::to_string(pattern.boxHeight);
             return false;
         }
-        if (count > pattern.width - col) {
+        if (count > pattern.boxWidth - col) {
             problem = "is damaged: row " + std::to_string(row + 1) + " is longer than " +
-                      std::to_string(pattern.width) + " columns";
+                      counted(pattern.boxWidth, "column");
             return false;
         }
-        for (int n = 0; n < count; ++n) {
-            pattern.cells[row][col++] = ch == 'o' ? liveCell : deadCell;
+        // A run wider than the grid is refused for its width, which its
+        // first cells beyond the grid already show.
+        for (long long n = 0; ch == 'o' && n < count && n <= maxInteriorCols; ++n) {
+            addCell(pattern, pattern.boxLeft + col + n, pattern.boxTop + row);
         }
+        col += count;
     }
 }
 
 }  // namespace
 
-bool readRle(std::istream& in, BoardRow* board, int& numRows, int& numCols, std::string& problem) {
-    // Comment lines, then the header line.
-    std::string line;
-    bool whole = true;
-    do {
-        in >> std::ws;
-        whole = readLine(in, line);
-        if (in.bad()) {
-            problem = readError;
+bool readRle(std::istream& in, bool afterHash, Pattern& pattern, std::string& problem) {
+    startPattern(pattern);
+    bool positioned = false;
+    long long x = 0;
+    long long y = 0;
+    for (bool comment = afterHash;; comment = true) {
+        if (comment && !readComment(in, positioned, x, y, problem)) {
             return false;
         }
-    } while (!line.empty() && line[0] == '#');
-
-    Pattern pattern;
-    if (!whole) {
-        problem = badHeader;
+        in >> std::ws;
+        if (in.peek() != '#') {
+            break;
+        }
+        in.get();
+    }
+    long long width = 0;
+    long long height = 0;
+    if (!readHeader(in, width, height, pattern.plane, problem)) {
         return false;
     }
-    if (!readHeader(line, pattern, problem)) {
-        return false;
+    if (!positioned) {
+        x = -(width / 2);
+        y = -(height / 2);
     }
-    for (int r = 0; r < pattern.height; ++r) {
-        std::memset(pattern.cells[r], deadCell, static_cast<size_t>(pattern.width));
-    }
-    return readRuns(in, pattern, problem) &&
-           placePattern(pattern, board, numRows, numCols, problem);
+    setBox(pattern, x, y, width, height);
+    return readRuns(in, pattern, problem);
 }

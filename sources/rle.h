@@ -1,16 +1,16 @@
 // The Life community's run-length encoded pattern files (.rle).
 //
 // '#' comment lines, a header "x = W, y = H[, rule = R]", then runs of 'b'
-// (dead) and 'o' (live), '$' ending a row, up to '!'. The pattern is placed
-// as placement.h says. Like readBoard, it leaves the board and its counts
-// untouched unless the whole pattern is good, and words the problem to follow
-// "The file NAME ".
+// (dead) and 'o' (live), '$' ending a row, up to '!'. A "#CXRLE Pos=X,Y"
+// comment, which editors write, gives the coordinates of the pattern's
+// top-left cell; without it that cell is at -W/2, -H/2, rounded towards 0.
 #pragma once
 
 #include <iosfwd>
 #include <string>
 
-#include "board/grid.h"
+#include "sources/placement.h"
 
-// Reads a run-length encoded pattern onto the board.
-bool readRle(std::istream& in, BoardRow* board, int& numRows, int& numCols, std::string& problem);
+// Reads a run-length encoded pattern; afterHash says that the '#' beginning its first comment line
+// has been taken. On failure sets problem, worded to follow "The file NAME ".
+bool readRle(std::istream& in, bool afterHash, Pattern& pattern, std::string& problem);

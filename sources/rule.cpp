@@ -1,8 +1,26 @@
 #include "sources/rule.h"
 
+#include <climits>
+
 #include "sources/text.h"
 
 namespace {
+
+// Takes the digits at text[at] as a count, moving at past them; false if
+// there are none or they spell more than the largest int.
+bool takeCount(const std::string& text, size_t& at, long long& count) {
+    count = 0;
+    const size_t start = at;
+    for (; at < text.size() && isDigit(text[at]); ++at) {
+        count = count * 10 + (text[at] - '0');
+        if (count > INT_MAX) {
+            return false;
+        }
+    }
+    return at > start;
+}
+
+const char* const conwayOnly = "; this program plays B3/S23 only";
 
 char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
@@ -77,9 +95,13 @@ bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
     for (const char ch : rule) {
         text += upper(ch);
     }
+    if (text.empty()) {
+        problem = std::string("gives an empty rule") + conwayOnly;
+        return false;
+    }
     const size_t colon = text.find(':');
     if (!isConway(text.substr(0, colon))) {
-        problem = "gives the rule " + shownText(rule) + "; this program plays B3/S23 only";
+        problem = "gives the rule " + shownText(rule) + conwayOnly;
         return false;
     }
     plane = Plane{0, 0};
@@ -102,4 +124,13 @@ bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
     }
     plane = Plane{static_cast<int>(height), static_cast<int>(width)};
     return true;
+}
+
+bool takeRule(std::istream& in, Plane& plane, std::string& problem) {
+    std::string rule;
+    if (!takeRestOfLine(in, rule)) {
+        problem = "is damaged: its rule is longer than " + std::to_string(ruleLimit) + " characters";
+        return false;
+    }
+    return readRule(rule, plane, problem);
 }

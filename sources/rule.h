@@ -8,6 +8,7 @@
 // that wrap (:T, :K, :C, :S) are refused.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 // The board a pattern asks for; a count of 0 leaves that side to the usual rule.
@@ -18,3 +19,6 @@ struct Plane {
 
 // Reads a rule; true for Conway's rule, setting plane; otherwise sets problem and returns false.
 bool readRule(const std::string& rule, Plane& plane, std::string& problem);
+
+// Reads the rest of the line as a rule, as readRule does.
+bool takeRule(std::istream& in, Plane& plane, std::string& problem);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "test_util.h"
 
 namespace {
@@ -33,14 +35,62 @@ TEST(Input, ACharacterAnswerSkipsWhiteSpaceAndTakesOneCharacter) {
     CinFeed in("\n \t yes");
     EXPECT_EQ(readChar(), 'y');
     EXPECT_EQ(readChar(), 'e');
-    EXPECT_EQ(readWord(), "s");
+    EXPECT_EQ(readPath().path, "s");
 }
 
-TEST(Input, AWordIsTakenWholeWhateverItsLength) {
+// A path as desktops hand it over: in quotes, with backslashes before
+// blanks and brackets, from the home folder.
+TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
+    const char* const home = std::getenv("HOME");
+    const std::string savedHome = home != nullptr ? home : "";
+    setenv("HOME", "/home/ana", 1);
+    const struct {
+        const char* typed;
+        const char* path;
+        bool moreOnLine;
+        const char* rest;  // what the next prompt reads
+    } cases[] = {
+        {"plain.rle\n2", "plain.rle", false, "2"},
+        {"  \n\t plain.rle   \t\n2", "plain.rle", false, "2"},
+        {"\"C:\\Users\\Ana Lima\\glider.rle\"\n2", "C:\\Users\\Ana Lima\\glider.rle", false, "2"},
+        {"'/home/ana/My Patterns/glider.rle' \n2", "/home/ana/My Patterns/glider.rle", false, "2"},
+        {"'it''s' 2", "it", false, "'s'"},
+        {"\"no closing quote\r\n2", "no closing quote", false, "2"},
+        {"/Users/ana/My\\ Patterns/glider\\ \\(1\\).rle 2", "/Users/ana/My Patterns/glider (1).rle",
+         true, "2"},
+        {"a\\\\b\\\nc", "a\\b\\", false, "c"},
+        {"/home/ana/My Patterns/glider.rle", "/home/ana/My", true, "Patterns/glider.rle"},
+        {"~/Downloads/glider.rle\r\n", "/home/ana/Downloads/glider.rle", false, ""},
+        {"~", "/home/ana", false, ""},
+        {"~x ~\\/x \\~/x '~/x'", "~x", true, "~\\/x"},
+        {"\\~/x", "~/x", false, ""},
+        {"\"a b\"c", "a b", false, "c"},
+    };
+    for (const auto& test : cases) {
+        CinFeed in(test.typed);
+        const TypedPath typed = readPath();
+        EXPECT_EQ(typed.path, test.path) << readable(test.typed);
+        EXPECT_EQ(typed.moreOnLine, test.moreOnLine) << readable(test.typed);
+        std::string rest;
+        std::cin >> rest;
+        EXPECT_EQ(rest, test.rest) << readable(test.typed);
+    }
+    // With no home folder known, ~ is taken as typed.
+    unsetenv("HOME");
+    {
+        CinFeed in("~/glider.rle");
+        EXPECT_EQ(readPath().path, "~/glider.rle");
+    }
+    if (home != nullptr) {
+        setenv("HOME", savedHome.c_str(), 1);
+    }
+}
+
+TEST(Input, APathIsTakenWholeWhateverItsLength) {
     const std::string path(5000, 'p');
     CinFeed in("  " + path + " next");
-    EXPECT_EQ(readWord(), path);
-    EXPECT_EQ(readWord(), "next");
+    EXPECT_EQ(readPath().path, path);
+    EXPECT_EQ(readPath().path, "next");
 }
 
 TEST(Input, YesOrNoAsksAgainUntilAnswered) {
@@ -80,7 +130,7 @@ TEST(InputDeathTest, EndOfInputEndsTheProgramWithStatusZero) {
     EXPECT_EXIT(
         {
             CinFeed in("\t");
-            readWord();
+            readPath();
         },
         testing::ExitedWithCode(0), "");
 }

@@ -1,9 +1,14 @@
-# The command line: --help and --version answer and exit 0; anything else is
+# The command line: --help and --version answer and exit 0; a board file
+# starts the game with its board; an unknown option or a second file is
 # refused with one line on standard error, nothing on standard output, and 2.
+# A standard output that cannot be written ends the program with 1.
 separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
 function(run expected_status)
-  execute_process(COMMAND ${EMULATOR} ${LIFE} ${ARGN} INPUT_FILE ${SCRIPT}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  if(NOT DEFINED input)
+    set(input ${SCRIPT})
+  endif()
+  execute_process(COMMAND ${EMULATOR} ${LIFE} ${ARGN} INPUT_FILE ${input}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status WORKING_DIRECTORY ${WORKDIR})
   string(REPLACE "\r\n" "\n" out "${out}")
   string(REPLACE "\r\n" "\n" err "${err}")
   if(NOT status EQUAL expected_status)
@@ -15,7 +20,8 @@ endfunction()
 
 foreach(flag --help -h)
   run(0 ${flag})
-  if(NOT out MATCHES "^Usage: life \\[--help \\| --version\\]\n" OR NOT out MATCHES "man 6 life\n$"
+  if(NOT out MATCHES "^Usage: life \\[--help \\| --version\\] \\[\\[--\\] FILE\\]\n"
+     OR NOT out MATCHES "man 6 life\n$"
      OR NOT err STREQUAL "")
     message(FATAL_ERROR "life ${flag} printed:\n${out}${err}")
   endif()
@@ -35,15 +41,53 @@ foreach(flag --version -V)
   endif()
 endforeach()
 
-foreach(argument file.rle --helpme -x --)
+foreach(argument --helpme -x --file)
   run(2 ${argument})
-  if(NOT out STREQUAL "" OR NOT err STREQUAL "life: unknown argument '${argument}'; try 'life --help'\n")
+  if(NOT out STREQUAL "" OR NOT err STREQUAL "life: unknown option '${argument}'; try 'life --help'\n")
     message(FATAL_ERROR "life ${argument} printed:\n${out}\nand on standard error:\n${err}")
   endif()
 endforeach()
+run(2 a.rle -- b.rle)
+if(NOT out STREQUAL "" OR NOT err STREQUAL "life: one board file at most, not 'a.rle' and 'b.rle'; try 'life --help'\n")
+  message(FATAL_ERROR "two files printed:\n${out}\nand on standard error:\n${err}")
+endif()
 
-# With no arguments the game starts as ever.
-run(0)
-if(NOT out MATCHES "^Conway's Game of Life\n\nThis program gives")
-  message(FATAL_ERROR "life with no arguments printed:\n${out}")
+# With no arguments, or only --, the game starts as ever.
+foreach(arguments "" "--")
+  run(0 ${arguments})
+  if(NOT out MATCHES "^Conway's Game of Life\n\nThis program gives multiple options for Conway's Game of Life.\n\nYou have the following options:\n")
+    message(FATAL_ERROR "life ${arguments} printed:\n${out}")
+  endif()
+endforeach()
+
+# A name that begins with '-' follows --; a refused file comes back to the
+# set-up menu, its name shown safely.
+function(expect_shown text needle what)
+  string(FIND "${text}" "${needle}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${what} printed:\n${text}")
+  endif()
+endfunction()
+file(WRITE ${WORKDIR}/-dot.txt "1 1 *")
+# Answers either way: the built-in board after a refused file, then a pause
+# and Stop; or a pause, a word at the main menu, and Stop.
+set(input ${WORKDIR}/short_game.txt)
+file(WRITE ${input} "3\nx\n6\n")
+run(0 -- -dot.txt)
+expect_shown("${out}" "Life.\n\n|||\n|*|\n|||\n\nRows: 1,\tColumns: 1,\tLive: 1,\tPercent: 1\n"
+  "life -- -dot.txt")
+run(0 "x\ry")
+expect_shown("${out}" "Life.\n\nThe file x<carriage return>y could not be opened.\nYou have the following options:\n"
+  "life x<CR>y")
+unset(input)
+
+# Output that cannot be written: --help, --version and the game alike.
+if(EXISTS /dev/full AND NOT CRLF)
+  foreach(arguments --help --version "")
+    execute_process(COMMAND ${EMULATOR} ${LIFE} ${arguments} INPUT_FILE ${SCRIPT} OUTPUT_FILE /dev/full
+      ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT status EQUAL 1 OR NOT err STREQUAL "life: cannot write to standard output: No space left on device\n")
+      message(FATAL_ERROR "life ${arguments} into /dev/full exited with ${status}:\n${err}")
+    endif()
+  endforeach()
 endif()

@@ -54,6 +54,17 @@ TEST_P(Placed, Centred) {
 
 const Rows glider = {" * ", "  *", "***"};
 
+// text written as UTF-16 with its byte-order mark, as Windows writes it.
+std::string utf16(const std::u16string& text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const auto high = static_cast<char>(unit >> 8U);
+        const auto low = static_cast<char>(unit & 0xFFU);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
 std::string lines(int count, const std::string& line) {
     std::string text;
     for (int n = 0; n < count; ++n) {
@@ -131,18 +142,80 @@ INSTANTIATE_TEST_SUITE_P(
                     9,
                     20,
                     {"*", " ", "*"}},
-        // A bounded plane gives the board its size, on one side or both.
-        PatternCase{"RleOnABoundedPlane", "x = 3, y = 3, rule = B3/S23:P10,8\nbo$2bo$3o!", 8, 10, 3,
-                    4, glider},
-        PatternCase{
-            "RleBoundedInRowsOnly", "x = 2, y = 1, rule = b3/s23:p0,5\n2o!", 5, 40, 3, 20, {"**"}},
-        PatternCase{"Life105OnABoundedPlane",
-                    "#Life 1.05\n#R 23/3:P5,5\n#P 0 0\n***\n",
-                    5,
-                    5,
-                    3,
-                    2,
+        // Rows before any #P are a block at 0 0; a bare #P, or one with
+        // blanks only, goes back there.
+        PatternCase{"Life105RowsBeforeTheFirstPosition", "#Life 1.05\n*\n#P 0 0\n*\n", 20, 40, 10,
+                    20, {"*"}},
+        PatternCase{"Life105BarePositionAfterABlock",
+                    "#Life 1.05\n#P 5 5\n*\n#P\n*\n",
+                    20,
+                    40,
+                    8,
+                    18,
+                    {"*     ", "      ", "      ", "      ", "      ", "     *"}},
+        PatternCase{"Life105PositionOfBlanksOnly", "#Life 1.05\n#P \t\n.*\n#P 1 0\n*\n", 20, 40,
+                    10, 20, {"*"}},
+        // Cells in any order, and far from 0 0.
+        PatternCase{"Life106CellAboveTheFirst", "#Life 1.06\n0 1\n0 0\n", 20, 40, 10, 20,
+                    {"*", "*"}},
+        PatternCase{"Life106FarDown", "#Life 1.06\n3 20\n4 21\n", 20, 40, 10, 20,
+                    {"* ", " *"}},
+        // RLE: header and runs as they are written.
+        PatternCase{"RleHeaderEndingInBlanks", "x = 1, y = 1   \t\no!", 20, 40, 10, 20, {"*"}},
+        PatternCase{"RleBlankLineBeforeTheHeader", "#N g\n\nx = 1, y = 1\no!", 20, 40, 10, 20,
+                    {"*"}},
+        PatternCase{"RleBlankBetweenCountAndTag", "x = 2, y = 1\n2 o!", 20, 40, 10, 20, {"**"}},
+        PatternCase{"RleLargestRowEndCount", "x = 1, y = 1\no2147483647$!", 20, 40, 10, 20, {"*"}},
+        // Plaintext after blank lines, and one that starts with '*'.
+        PatternCase{"PlaintextAfterBlankLines", "\n \n\t\n.O\n", 20, 40, 10, 20, {" *"}},
+        PatternCase{"PlaintextStartingWithAStar", "*", 20, 40, 10, 20, {"*"}},
+        // The own format's inert cells run from '!' to '~'.
+        PatternCase{"OwnFormatFirstPrintable", "1 1\n!", 1, 1, 1, 1, {"!"}},
+        PatternCase{"OwnFormatLastPrintable", "1 1\n~", 1, 1, 1, 1, {"~"}},
+        // A box wider or taller than the board, around cells that fit: the
+        // cells' own rectangle is the pattern along that side.
+        PatternCase{"RleBoxWiderThanTheBoard", "x = 50, y = 2\n24bo$25bo!", 20, 40, 10, 20,
+                    {"* ", " *"}},
+        PatternCase{"RleWidestHeaderAroundOneCell", "x = 2147483647, y = 1\no!", 20, 40, 10, 20,
+                    {"*"}},
+        PatternCase{"PlaintextBoxWiderThanTheBoard",
+                    std::string(24, '.') + "O" + std::string(25, '.') + "\n", 20, 40, 10, 20,
+                    {"*"}},
+        PatternCase{"PlaintextBoxTallerThanTheBoard", lines(15, "...") + "..O\n" + lines(15, "."),
+                    20, 40, 10, 19, {"  *"}},
+        // Line ends of every kind: CR LF, and CR alone from the classic Mac OS.
+        PatternCase{"RleWithCarriageReturnsOnly", "#N Glider\rx = 3, y = 3, rule = B3/S23\rbo$2bo$\r3o!\r",
+                    20, 40, 9, 19, glider},
+        PatternCase{"PlaintextWithCarriageReturnsOnly", "!Glider\r.O.\r..O\rOOO\r", 20, 40, 9, 19,
+                    glider},
+        PatternCase{"Life106WithCarriageReturnsOnly", "#Life 1.06\r0 0\r2 0\r", 20, 40, 10, 19,
+                    {"* *"}},
+        PatternCase{"Life105WithCarriageReturnsOnly", "#Life 1.05\r#P 0 0\r*.*\r\r", 20, 40, 10,
+                    19, {"* *"}},
+        PatternCase{"PlaintextCarriageReturnEndsARow", "OO\n.\rO\n", 20, 40, 9, 20,
+                    {"**", " ", "*"}},
+        // Lines of any length are read to their end.
+        PatternCase{"Life106LongLeadingBlanks",
+                    "#Life 1.06\n" + std::string(1000, ' ') + "5 0\n" + std::string(998, ' ') +
+                        "0 0\n",
+                    20, 40, 10, 18, {"*    *"}},
+        PatternCase{"Life106LongTrailingBlanks", "#Life 1.06\n0 0" + std::string(5000, ' ') + "\n",
+                    20, 40, 10, 20, {"*"}},
+        PatternCase{"RleLongBlanksInTheHeader",
+                    "x =" + std::string(2000, ' ') + "1, y = 1, rule = B3/S23" +
+                        std::string(2000, ' ') + "\no!",
+                    20, 40, 10, 20, {"*"}},
+        PatternCase{"Life105LongLeadingZeros",
+                    "#Life 1.05\n#P " + std::string(3000, '0') + "1 0\n*\n", 20, 40, 10, 20, {"*"}},
+        PatternCase{"Life105LongRuleOfBlanks", "#Life 1.05\n#R 23/3" + std::string(2000, ' ') + "\n*\n",
+                    20, 40, 10, 20, {"*"}},
+        // UTF-16, as Windows PowerShell and Notepad write it, either way round.
+        PatternCase{"Utf16LittleEndianRle", utf16(u"x = 3, y = 1\r\n3o!", false), 20, 40, 10, 19,
                     {"***"}},
+        PatternCase{"Utf16BigEndianPlaintext", utf16(u".O\r\nO.\r\n", true), 20, 40, 10, 20,
+                    {" *", "* "}},
+        PatternCase{"Utf16OwnFormatWithAComment", utf16(u"1 2 *. \u00e9", false), 1, 2, 1, 1,
+                    {"*."}},
         // A byte-order mark from a Windows editor, in every format.
         PatternCase{
             "ByteOrderMarkBeforeRle", "\xEF\xBB\xBFx = 1, y = 1\no!", 20, 40, 10, 20, {"*"}},
@@ -158,6 +231,47 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     1,
                     {"*."}}),
+    [](const testing::TestParamInfo<PatternCase>& test) { return test.param.name; });
+
+// A bounded plane is the board, and the pattern lies on it where the file
+// says, counting from the plane's centre: x = 0 is column w / 2 from 0 at its
+// left, and without #CXRLE Pos an RLE pattern's top-left cell is at -x/2, -y/2.
+INSTANTIATE_TEST_SUITE_P(
+    Plane, Placed,
+    testing::Values(
+        PatternCase{"GliderOnAnEvenPlane", "x = 3, y = 3, rule = B3/S23:P4,4\nbo$2bo$3o!", 4, 4, 2, 2,
+                    glider},
+        PatternCase{"GliderOnATenByEightPlane", "x = 3, y = 3, rule = B3/S23:P10,8\nbo$2bo$3o!", 8,
+                    10, 4, 5, glider},
+        PatternCase{"PositionedInTheTopLeftCorner",
+                    "#N corner\n#CXRLE Pos=-5,-4\nx = 3, y = 3, rule = B3/S23:P10,8\nbo$2bo$3o!", 8,
+                    10, 1, 1, glider},
+        PatternCase{"OddPatternOnAnEvenByOddPlane", "x = 3, y = 3, rule = B3/S23:P6,5\nbo$2bo$3o!",
+                    5, 6, 2, 3, glider},
+        PatternCase{"EvenPatternOnAnOddPlane", "x = 2, y = 2, rule = B3/S23:P5,5\n2o$2o!", 5, 5, 2,
+                    2, {"**", "**"}},
+        PatternCase{"PositionedOnAPlaneBoundedInColumnsOnly",
+                    "#CXRLE Gen=7 Pos=0,0\nx = 2, y = 1, rule = B3/S23:P10,0\n2o!", 20, 10, 10, 6,
+                    {"**"}},
+        PatternCase{"BoundedInRowsOnly", "x = 2, y = 1, rule = b3/s23:p0,5\n2o!", 5, 40, 3, 20,
+                    {"**"}},
+        PatternCase{"Life105OnAPlane", "#Life 1.05\n#R 23/3:P5,5\n#P 0 0\n***\n", 5, 5, 3, 3,
+                    {"***"}},
+        PatternCase{"Life106InTheCornersOfAPlane", "#Life 1.06\n#R B3/S23:P4,4\n-2 -2\n1 1\n", 4,
+                    4, 1, 1, {"*   ", "    ", "    ", "   *"}},
+        PatternCase{"BoxWiderThanItsPlane", "x = 12, y = 1, rule = B3/S23:P10,10\n5b2o5b!", 10, 10,
+                    6, 5, {"**"}},
+        PatternCase{"PlaneOfOneCell", "x = 1, y = 1, rule = B3/S23:P1,1\no!", 1, 1, 1, 1, {"*"}},
+        PatternCase{"PlaneOfTheGridsWidth", "x = 1, y = 1, rule = B3/S23:P43,10\no!", 10, 43, 6, 22,
+                    {"*"}},
+        PatternCase{"PlaneOfTheGridsHeight", "x = 1, y = 1, rule = B3/S23:P10,23\no!", 23, 10, 12, 6,
+                    {"*"}},
+        PatternCase{"PatternAsWideAsItsPlane", "x = 5, y = 1, rule = B3/S23:P5,5\n5o!", 5, 5, 3, 1,
+                    {"*****"}},
+        PatternCase{"UnboundedPlane", "x = 3, y = 1, rule = B3/S23:P0,0\n3o!", 20, 40, 10, 19,
+                    {"***"}},
+        PatternCase{"PositionWithoutAPlane", "#CXRLE Pos=-100,7\nx = 3, y = 1\n3o!", 20, 40, 10,
+                    19, {"***"}}),
     [](const testing::TestParamInfo<PatternCase>& test) { return test.param.name; });
 
 #define TOO_LARGE "; the board holds at most 23 rows by 43 columns"
@@ -187,23 +301,62 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: a count is too large"},
         RefusalCase{"RleWithoutItsEnd", "x = 2, y = 1\n2o",
                     "is damaged: the pattern ends before its '!'"},
-        RefusalCase{"RleTooWide", "x = 44, y = 3\n!",
+        RefusalCase{"RleTooWide", "x = 44, y = 3\n44o!",
                     "holds a pattern of 3 rows by 44 columns" TOO_LARGE},
+        RefusalCase{"RleTooWideAfterItsFirstCell", "x = 50, y = 1\no5bo40bo!",
+                    "holds a pattern of 1 row by 48 columns" TOO_LARGE},
         RefusalCase{"RleNoRows", "x = 0, y = 0\n!", "holds no live cells"},
+        RefusalCase{"RleOnlyDeadCells", "x = 3, y = 3\n3b$3b$3b!", "holds no live cells"},
+        RefusalCase{"RleRunOverflowingItsRow", "x = 2, y = 1\no2o!",
+                    "is damaged: row 1 is longer than 2 columns"},
+        RefusalCase{"RleRowLongerThanOneColumn", "x = 1, y = 1\n2o!",
+                    "is damaged: row 1 is longer than 1 column"},
+        RefusalCase{"RleHeaderWithASemicolon", "x = 1; y = 1\no!",
+                    "is damaged: its header is not x = W, y = H"},
+        RefusalCase{"RleHeaderWithoutEquals", "x 1, y 1\no!",
+                    "is damaged: its header is not x = W, y = H"},
+        RefusalCase{"RleRuleWithoutItsKey", "x = 1, y = 1, B3/S23\no!",
+                    "is damaged: its header is not x = W, y = H, rule = R"},
+        RefusalCase{"RleHeightBeyondAnInt", "x = 1, y = 99999999999\no!",
+                    "is damaged: its header is not x = W, y = H"},
+        RefusalCase{"RleEmptyRule", "x = 1, y = 1, rule =  \no!",
+                    "gives an empty rule; this program plays B3/S23 only"},
+        RefusalCase{"RleLettersAmongTheCounts", "x = 1, y = 1, rule = 2S/3\no!",
+                    "gives the rule 2S/3; this program plays B3/S23 only"},
+        RefusalCase{"RleBareTorus", "x = 1, y = 1, rule = B3/S23:T\no!",
+                    "gives the rule B3/S23:T, on a torus; this board does not wrap around"},
+        RefusalCase{"RleRuleLongerThanAnyRule",
+                    "x = 1, y = 1, rule = B3/S23" + std::string(1000, ' ') + "x\no!",
+                    "is damaged: its rule is longer than 1000 characters"},
+        RefusalCase{"RleDamagedPosition", "#CXRLE Pos=1\nx = 1, y = 1\no!",
+                    "is damaged: its #CXRLE line does not give Pos=x,y"},
         RefusalCase{"PlaintextOtherCharacter", ".O.\n.X.\n",
                     "is damaged: 'X' in row 2 is not a cell"},
         RefusalCase{"PlaintextBlankInsideARow", "O O\n", "is damaged: ' ' in row 1 is not a cell"},
         RefusalCase{"PlaintextTooTall", lines(24, "O"),
-                    "holds a pattern of 24 rows by 1 columns" TOO_LARGE},
-        RefusalCase{"PlaintextTooWide", std::string(44, '.') + "\nO\n",
+                    "holds a pattern of 24 rows by 1 column" TOO_LARGE},
+        RefusalCase{"PlaintextFarTallerThanTheGrid", lines(30, "OOOOOOOOOO"),
+                    "holds a pattern of 30 rows by 10 columns" TOO_LARGE},
+        RefusalCase{"PlaintextTooWide", std::string(43, '.') + "O\nO\n",
                     "holds a pattern of 2 rows by 44 columns" TOO_LARGE},
+        RefusalCase{"PlaintextOnlyDeadCells", "...\n...\n", "holds no live cells"},
+        RefusalCase{"PlaintextBlankBeforeATabFirst", " \tO\n",
+                    "is damaged: ' ' in row 1 is not a cell"},
+        RefusalCase{"PlaintextCharacterBeyondAscii", "O\xc3\xa9\n",
+                    "is damaged: the character U+00E9 in row 1 is not a cell"},
+        RefusalCase{"Utf16PlaintextBeyondAscii", utf16(u".O\r\n\u2588\r\n", false),
+                    "is damaged: the character U+2588 in row 2 is not a cell"},
+        RefusalCase{"Utf16OwnFormatBeyondAscii", utf16(u"1 2\r\n*\U0001F600", true),
+                    "has the character U+1F600 at row 1, column 2; a cell is a printable "
+                    "character"},
+        RefusalCase{"Utf16LoneHalfOfAPair", utf16(u"1 1 \xD800*", false),
+                    "has the character U+FFFD at row 1, column 1; a cell is a printable "
+                    "character"},
         RefusalCase{"PlaintextOnlyComments", "!only a comment\n!and another",
                     "holds no live cells"},
         RefusalCase{"PlaintextBlankBeforeTheFirstRow", " O\nO..\n",
                     "is damaged: ' ' in row 1 is not a cell"},
         RefusalCase{"PlaintextTabInsideARow", "O\tO\n", "is damaged: a tab in row 1 is not a cell"},
-        RefusalCase{"PlaintextCarriageReturnInsideARow", "OO\n.\rO\n",
-                    "is damaged: a carriage return in row 2 is not a cell"},
         RefusalCase{"PlaintextControlByte", "O\x1b[2J\n",
                     "is damaged: the byte 0x1B in row 1 is not a cell"},
         RefusalCase{"RleControlByte", "x = 2, y = 1\n\x1b]0;title\x07o!",
@@ -222,31 +375,51 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RlePlaneTooTall", "x = 1, y = 1, rule = B3/S23:P0,24\no!",
                     "asks for a plane of 24 rows; the board holds at most 23 rows"},
         RefusalCase{"RlePatternWiderThanItsPlane", "x = 12, y = 1, rule = B3/S23:P10,10\n12o!",
-                    "holds a pattern of 12 columns, wider than its plane of 10 columns"},
-        RefusalCase{"RlePatternTallerThanItsPlane", "x = 1, y = 3, rule = B3/S23:P10,2\n!",
-                    "holds a pattern of 3 rows, taller than its plane of 2 rows"},
+                    "has a live cell off its plane of 10 columns"},
+        RefusalCase{"RlePatternTallerThanItsPlane", "x = 1, y = 3, rule = B3/S23:P10,2\no$o$o!",
+                    "has a live cell off its plane of 2 rows"},
+        RefusalCase{"RleWiderThanAPlaneOfOne", "x = 2, y = 1, rule = B3/S23:P1,1\n2o!",
+                    "has a live cell off its plane of 1 column"},
+        RefusalCase{"RlePositionedOffItsPlane",
+                    "#CXRLE Pos=3,0\nx = 3, y = 1, rule = B3/S23:P6,3\n3o!",
+                    "has a live cell off its plane of 6 columns"},
+        RefusalCase{"Life106OffItsPlane", "#Life 1.06\n#R B3/S23:P4,4\n0 -2\n0 2\n",
+                    "has a live cell off its plane of 4 rows"},
         RefusalCase{"Life106NotTwoNumbers", "#Life 1.06\n0 0\n1 x\n",
                     "is damaged: line 3 is not two whole numbers"},
         RefusalCase{"Life106ThreeNumbers", "\n\n#Life 1.06\n0 0 0\n",
                     "is damaged: line 4 is not two whole numbers"},
         RefusalCase{"Life106BeyondAnInt", "#Life 1.06\n2147483648 0\n",
                     "is damaged: line 2 has a number beyond an int"},
+        RefusalCase{"Life106FarBeyondAnInt", "#Life 1.06\n2147483649 0\n",
+                    "is damaged: line 2 has a number beyond an int"},
+        RefusalCase{"Life106LongNumberBeyondAnInt", "#Life 1.06\n0 -" + std::string(2000, '9') + "\n",
+                    "is damaged: line 2 has a number beyond an int"},
+        RefusalCase{"Life106OneNumberAlone", "#Life 1.06\n5\n",
+                    "is damaged: line 2 is not two whole numbers"},
+        RefusalCase{"Life106LongDamagedLine", "#Life 1.06\n0 0" + std::string(2000, ' ') + "0\n",
+                    "is damaged: line 2 is not two whole numbers"},
         RefusalCase{"Life106TooWide", "#Life 1.06\n-2147483648 0\n2147483647 0\n",
-                    "holds a pattern of 1 rows by 4294967296 columns" TOO_LARGE},
+                    "holds a pattern of 1 row by 4294967296 columns" TOO_LARGE},
         RefusalCase{"Life106NoCell", "#Life 1.06\n#D nothing here\n\n", "holds no live cells"},
         RefusalCase{"Life105OtherCharacter", "#Life 1.05\n#P 0 0\n.*.\n.o.\n",
                     "is damaged: 'o' on line 4, row 2 of its block, is not a cell"},
         RefusalCase{"Life105OtherRule", "#Life 1.05\n#R 3/23\n*\n",
                     "gives the rule 3/23; this program plays B3/S23 only"},
+        RefusalCase{"Life105EmptyRule", "#Life 1.05\n#R\n*\n",
+                    "gives an empty rule; this program plays B3/S23 only"},
+        RefusalCase{"Life105BlankInsideARow", "#Life 1.05\n#P 0 0\n* *\n",
+                    "is damaged: ' ' on line 3, row 1 of its block, is not a cell"},
         RefusalCase{"Life105BadPosition", "#Life 1.05\n#P x 1\n*\n",
                     "is damaged: line 2 is not #P x y"},
-        // Cut at the line limit, these would read as #P 1 2 and #R 23/3.
+        // Read to their ends, these are not #P 1 2 and #R 23/3.
         RefusalCase{"Life105LongPosition", "#Life 1.05\n#P 1 2" + std::string(995, ' ') + "3\n*\n",
-                    "is damaged: line 2 is longer than 1000 characters"},
+                    "is damaged: line 2 is not #P x y"},
         RefusalCase{"Life105LongRule", "#Life 1.05\n#R 23/3" + std::string(995, ' ') + "4\n*\n",
-                    "is damaged: line 2 is longer than 1000 characters"},
+                    "gives the rule 23/3" + std::string(995, ' ') +
+                        "4; this program plays B3/S23 only"},
         RefusalCase{"Life105BlocksTooFarApart", "#Life 1.05\n#P 0 0\n*\n#P 0 30\n*\n",
-                    "holds a pattern of 31 rows by 1 columns" TOO_LARGE},
+                    "holds a pattern of 31 rows by 1 column" TOO_LARGE},
         RefusalCase{"Life105NoLiveCell", "#Life 1.05\n#P 0 0\n...\n", "holds no live cells"},
         RefusalCase{"Macrocell", "[M2] (golly 4.2)\n#R B3/S23\n1 2 3 4 5\n",
                     "is a macrocell file, a format for patterns far larger than this board"},
@@ -268,7 +441,7 @@ TEST(Rule, ConwaysRuleInEverySpelling) {
 
 TEST(Rule, OtherRulesAreNotConways) {
     for (const char* rule : {"3/23", "B36/S23", "B3/S234", "B3/S2", "B3", "S23", "B3/B23", "B9/S23",
-                             "", "B3/S23/x", "Life"}) {
+                             "B3/S23/x", "Life", "2S/3"}) {
         Plane plane{-1, -1};
         std::string problem;
         EXPECT_FALSE(readRule(rule, plane, problem)) << rule;

@@ -11,7 +11,7 @@
 struct RefusalCase {
     const char* name;
     std::string text;
-    const char* problem;
+    std::string problem;
 };
 
 inline void PrintTo(const RefusalCase& param, std::ostream* out) {

@@ -281,8 +281,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "has the byte 0x1B at row 1, column 2; a cell is a printable character"},
         RefusalCase{"DeleteAsACell", "1 3 *-\x7f",
                     "has the byte 0x7F at row 1, column 3; a cell is a printable character"},
-        RefusalCase{"HighByteAsACell", "2 1 * \xe2\x96\x88",
-                    "has the byte 0xE2 at row 2, column 1; a cell is a printable character"}),
+        RefusalCase{"CharacterBeyondAsciiAsACell", "2 1 * \xe2\x96\x88",
+                    "has the character U+2588 at row 2, column 1; a cell is a printable "
+                    "character"},
+        RefusalCase{"HighByteAsACell", "2 1 * \xe2\x96*",
+                    "has the byte 0xE2 at row 2, column 1; a cell is a printable character"},
+        RefusalCase{"OneRowOfTooManyColumns", "1 44 *",
+                    "gives 1 row and 44 columns; a board holds 1 to 23 rows and 1 to 43 columns"}),
     refusalName);
 
 // loadBoard from files: a refusal prints one line naming the file and leaves

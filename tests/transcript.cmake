@@ -1,12 +1,17 @@
-# Runs LIFE (through EMULATOR, if any) with SCRIPT on standard input and
-# compares its whole standard output with EXPECTED, byte for byte; the
-# program must also exit with 0. With CRLF, its CR LF line ends become LF
-# first.
+# Runs LIFE (through EMULATOR, if any: a program and its arguments as one
+# string) with SCRIPT on standard input, and with the arguments in ARGUMENTS,
+# one a line, if given; then compares its whole standard output with
+# EXPECTED, byte for byte. The program must also exit with 0. With CRLF, its
+# CR LF line ends become LF first.
 separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
+set(arguments "")
+if(ARGUMENTS)
+  file(STRINGS ${ARGUMENTS} arguments)
+endif()
 get_filename_component(dir ${ACTUAL} DIRECTORY)
 file(MAKE_DIRECTORY ${dir})
 execute_process(
-  COMMAND ${EMULATOR} ${LIFE}
+  COMMAND ${EMULATOR} ${LIFE} ${arguments}
   INPUT_FILE ${SCRIPT}
   OUTPUT_FILE ${ACTUAL}
   RESULT_VARIABLE status)

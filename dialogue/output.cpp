@@ -1,0 +1,60 @@
+#include "dialogue/output.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <streambuf>
+
+namespace {
+
+class WatchedOutput : public std::streambuf {
+ public:
+    explicit WatchedOutput(std::streambuf* target) : target_(target) {}
+
+ protected:
+    int_type overflow(int_type ch) override {
+        if (!traits_type::eq_int_type(ch, traits_type::eof()) &&
+            traits_type::eq_int_type(target_->sputc(traits_type::to_char_type(ch)),
+                                     traits_type::eof())) {
+            fail();
+        }
+        return traits_type::not_eof(ch);
+    }
+
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        if (target_->sputn(text, count) != count) {
+            fail();
+        }
+        return count;
+    }
+
+    int sync() override {
+        if (target_->pubsync() != 0) {
+            fail();
+        }
+        return 0;
+    }
+
+ private:
+    [[noreturn]] static void fail() {
+        const int error = errno;
+        // Standard error is tied to standard output, which must not be
+        // flushed again on the way out.
+        std::cerr.tie(nullptr);
+        std::cerr << "life: cannot write to standard output: " << std::strerror(error)
+                  << std::endl;
+        std::_Exit(1);
+    }
+
+    std::streambuf* target_;
+};
+
+}  // namespace
+
+void watchOutput() {
+    // Never destroyed: std::cout is flushed once more after every static
+    // object is gone, and it must still find its buffer then.
+    static WatchedOutput* const watched = new WatchedOutput(std::cout.rdbuf());
+    std::cout.rdbuf(watched);
+}
