@@ -70,7 +70,8 @@ bool endsLine(int ch) { return ch == '\n' || ch == '\r' || ch == eof; }
 // A ~ that begins a path given without quotes stands for the home folder,
 // as a shell reads it; with no home folder known the path is as typed.
 std::string fromHome(const std::string& path) {
-    const bool home = path == "~" || path.rfind("~/", 0) == 0 || (windows && path.rfind("~\\", 0) == 0);
+    const bool home =
+        path == "~" || path.rfind("~/", 0) == 0 || (windows && path.rfind("~\\", 0) == 0);
     const char* folder = home ? std::getenv(homeVariable) : nullptr;
     if (folder == nullptr || *folder == '\0') {
         return path;

@@ -42,8 +42,7 @@ class WatchedOutput : public std::streambuf {
         // Standard error is tied to standard output, which must not be
         // flushed again on the way out.
         std::cerr.tie(nullptr);
-        std::cerr << "life: cannot write to standard output: " << std::strerror(error)
-                  << std::endl;
+        std::cerr << "life: cannot write to standard output: " << std::strerror(error) << std::endl;
         std::_Exit(1);
     }
 
@@ -55,6 +54,6 @@ class WatchedOutput : public std::streambuf {
 void watchOutput() {
     // Never destroyed: std::cout is flushed once more after every static
     // object is gone, and it must still find its buffer then.
-    static WatchedOutput* const watched = new WatchedOutput(std::cout.rdbuf());
+    static auto* const watched = new WatchedOutput(std::cout.rdbuf());
     std::cout.rdbuf(watched);
 }

@@ -7,18 +7,14 @@
 #include "dialogue/input.h"
 #include "dialogue/menus.h"
 
-namespace {
-
-// Counts down in full on every frame: a volatile counter cannot be folded
-// away, so the delay is the same at every optimisation level.
 void delayFrame() {
+    // A volatile counter cannot be folded away, so the delay is the same at
+    // every optimisation level.
     volatile double countdown = animationDelay;
     while (countdown > 0) {
         countdown = countdown - 1;
     }
 }
-
-}  // namespace
 
 int getNumTurns() {
     for (;;) {

@@ -15,6 +15,9 @@ constexpr double animationDelay = LIFE_ANIMATION_DELAY;
 constexpr double animationDelay = 50000000;
 #endif
 
+// Counts the animation delay down in full, as Animate does after every frame.
+void delayFrame();
+
 // Asks for a positive turn count, confirming large ones, and returns it.
 int getNumTurns();
 

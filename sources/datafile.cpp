@@ -96,8 +96,9 @@ bool readOwnFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols
             }
             // A cell is shown as it is, so only a printable character is one.
             if (cell < '!' || cell > '~') {
-                problem = "has " + describeCharacter(in, static_cast<unsigned char>(cell)) + " at row " + std::to_string(r) +
-                          ", column " + std::to_string(c) + "; a cell is a printable character";
+                problem = "has " + describeCharacter(in, static_cast<unsigned char>(cell)) +
+                          " at row " + std::to_string(r) + ", column " + std::to_string(c) +
+                          "; a cell is a printable character";
                 return false;
             }
             board[r][c] = cell == fileDeadCell ? deadCell : cell;
@@ -148,8 +149,7 @@ bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::strin
 // Reads the board of a file's text, the first character deciding its
 // format. The program's own files begin with a count, so the pattern formats
 // are only ever tried on files that the own format would refuse.
-bool readText(std::istream& in, BoardRow* board, int& numRows, int& numCols,
-              std::string& problem) {
+bool readText(std::istream& in, BoardRow* board, int& numRows, int& numCols, std::string& problem) {
     const Lead lead = skipLeadingSpace(in);
     const int first = in.peek();
     if (isDigit(first) || first == '+' || first == '-') {
@@ -176,8 +176,7 @@ bool readText(std::istream& in, BoardRow* board, int& numRows, int& numCols,
 // Reads the board of a file's text into a board of its own, which is copied
 // over board only when the whole file could be read: a read that fails
 // part-way ends the text early, and that is not the file's own end.
-bool readFile(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
-              std::string& problem) {
+bool readFile(TextBuffer& text, BoardRow* board, int& numRows, int& numCols, std::string& problem) {
     std::istream in(&text);
     Board cells;
     int rows = 0;

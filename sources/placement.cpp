@@ -57,7 +57,8 @@ bool tooLarge(const Side& side, const Placed& placed) {
 }
 
 bool offPlane(const Side& side, const Placed& placed) {
-    return side.plane > 0 && (placed.first < 1 || placed.first + (side.high - side.low) > side.plane);
+    return side.plane > 0 &&
+           (placed.first < 1 || placed.first + (side.high - side.low) > side.plane);
 }
 
 }  // namespace
@@ -111,9 +112,9 @@ bool placePattern(const Pattern& pattern, BoardRow* board, int& numRows, int& nu
                   counted(maxInteriorRows, "row");
         return false;
     }
-    const Side cols{plane.cols,   pattern.boxed, pattern.boxLeft,  pattern.boxWidth,
-                    pattern.left, pattern.right, patternMinCols,   maxInteriorCols};
-    const Side rows{plane.rows,  pattern.boxed,  pattern.boxTop,  pattern.boxHeight,
+    const Side cols{plane.cols,   pattern.boxed, pattern.boxLeft, pattern.boxWidth,
+                    pattern.left, pattern.right, patternMinCols,  maxInteriorCols};
+    const Side rows{plane.rows,  pattern.boxed,  pattern.boxTop, pattern.boxHeight,
                     pattern.top, pattern.bottom, patternMinRows, maxInteriorRows};
     const Placed across = placeSide(cols);
     const Placed down = placeSide(rows);

@@ -22,8 +22,10 @@ bool readComment(std::istream& in, bool& positioned, long long& x, long long& y,
     }
     while (!atLineEnd(in)) {
         if (!takeText(in, "Pos=")) {
-            while (!isSpace(in.peek()) && in.peek() != eof) {
-                in.get();  // another item, such as Gen=
+            // Another item, such as Gen=, up to the next blank; it holds at
+            // least the character that is not a blank here.
+            while (!isBlank(in.peek()) && in.peek() != '\n' && in.peek() != eof) {
+                in.get();
             }
             continue;
         }
@@ -106,8 +108,9 @@ bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
             continue;
         }
         if (ch != 'b' && ch != 'o') {
-            problem = ch == eof ? endsEarly
-                                : "is damaged: " + describeCharacter(in, ch) + " is not a pattern item";
+            problem = ch == eof
+                          ? endsEarly
+                          : "is damaged: " + describeCharacter(in, ch) + " is not a pattern item";
             return false;
         }
         if (row >= pattern.boxHeight) {

@@ -129,7 +129,8 @@ bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
 bool takeRule(std::istream& in, Plane& plane, std::string& problem) {
     std::string rule;
     if (!takeRestOfLine(in, rule)) {
-        problem = "is damaged: its rule is longer than " + std::to_string(ruleLimit) + " characters";
+        problem =
+            "is damaged: its rule is longer than " + std::to_string(ruleLimit) + " characters";
         return false;
     }
     return readRule(rule, plane, problem);

@@ -251,7 +251,7 @@ Number takePair(std::istream& in, long long& x, long long& y) {
         return Number::none;
     }
     return first == Number::tooLarge || second == Number::tooLarge ? Number::tooLarge
-                                                                     : Number::good;
+                                                                   : Number::good;
 }
 
 bool takeRestOfLine(std::istream& in, std::string& text) {
@@ -326,7 +326,8 @@ std::string describeCharacter(std::istream& in, int first) {
     if (more == 0) {
         return describeByte(first);
     }
-    auto code = static_cast<long>(static_cast<unsigned>(first) & (0x3FU >> static_cast<unsigned>(more)));
+    auto code =
+        static_cast<long>(static_cast<unsigned>(first) & (0x3FU >> static_cast<unsigned>(more)));
     for (int n = 0; n < more; ++n) {
         const int next = in.peek();
         if (next < 0x80 || next > 0xBF) {

@@ -45,7 +45,7 @@ class TextBuffer : public std::streambuf {
 #ifndef _WIN32
     explicit TextBuffer(int descriptor);
 #endif
-    bool failed() const { return failed_; }
+    [[nodiscard]] bool failed() const { return failed_; }
 
  protected:
     int_type underflow() override;

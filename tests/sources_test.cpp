@@ -290,6 +290,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "gives 1 row and 44 columns; a board holds 1 to 23 rows and 1 to 43 columns"}),
     refusalName);
 
+// A stream buffer that gives its text and then fails, as a disk that cannot
+// be read does.
+class FailingBuffer : public std::streambuf {
+ public:
+    explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+ protected:
+    int_type underflow() override { throw std::ios_base::failure("the disk cannot be read"); }
+
+ private:
+    std::string text_;
+};
+
+TEST(DataFile, AReadThatFailsIsAReadErrorWhereverItFails) {
+    for (const char* text : {"", "  ", "#Life 1.06\n0 0\n", "#Life 1.05\n*\n", ".O\n", "#C c\n",
+                             "x = 1, y = 1\no", "3 3 ***"}) {
+        FailingBuffer buffer(text);
+        std::istream in(&buffer);
+        const Loaded loaded = readFrom(in);
+        EXPECT_FALSE(loaded.ok) << readable(text);
+        EXPECT_EQ(loaded.problem, "could not be read") << readable(text);
+        EXPECT_TRUE(untouched(loaded)) << readable(text);
+    }
+}
+
 // loadBoard from files: a refusal prints one line naming the file and leaves
 // the board as it was.
 std::string loadFrom(const std::string& path, BoardRow* board, int& numRows, int& numCols,
@@ -367,15 +394,74 @@ TEST(DataFile, OnlyRegularFilesAreOpened) {
     rmdir(dir);
 }
 
-TEST(DataFile, ATypedPathReachesTheTerminalOnlyAsPrintableText) {
+// A regular file whose read fails is refused for that, at once: on Linux,
+// reading the start of a process's own memory fails with an I/O error.
+TEST(DataFile, ARegularFileThatCannotBeReadIsRefused) {
+    struct stat info {};
+    if (stat("/proc/self/mem", &info) != 0 || !S_ISREG(info.st_mode)) {
+        GTEST_SKIP() << "no /proc/self/mem here";
+    }
     Board board;
     int numRows = 3;
     int numCols = 4;
     bool ok = true;
-    EXPECT_EQ(loadFrom("no\x1b[2J\x7f\xc3\xa9", board, numRows, numCols, ok),
-              pathPrompt + std::string("The file no<0x1B>[2J<0x7F><0xC3><0xA9> could not be "
-                                       "opened.\n"));
+    EXPECT_EQ(loadFrom("/proc/self/mem", board, numRows, numCols, ok),
+              pathPrompt + std::string("The file /proc/self/mem could not be read.\n"));
     EXPECT_FALSE(ok);
+}
+
+// A typed path is refused in one line that names it as it was understood,
+// and reaches the terminal only as printable text.
+TEST(DataFile, TypedPathsThatOpenNoFile) {
+    const std::string dir = std::string(LIFE_TEST_DIR) + "/boards";
+    const std::pair<std::string, std::string> cases[] = {
+        {"no\x1b[2J\x7f\xc3\xa9", "The file no<0x1B>[2J<0x7F><0xC3><0xA9> could not be opened."},
+        {"ab\x1f"
+         "c ~x",
+         "The file ab<0x1F>c could not be opened; a path that holds blanks goes in "
+         "quotes."},
+        {"~x", "The file ~x could not be opened."},
+        // The system would take a path as far as a NUL, and open another file.
+        {dir + std::string("/blinker.txt\0x", 14),
+         "The file " + dir +
+             "/blinker.txt<0x00>x could not be opened: a path cannot hold the "
+             "byte 0x00."},
+        {"'" + dir + "/no such file' x", "The file " + dir + "/no such file could not be opened."},
+        {dir + "\\ x", "The file " + dir + " x could not be opened."},
+        {dir + " x", "The file " + dir + " is a directory."},
+    };
+    for (const auto& [typed, refusal] : cases) {
+        Board board;
+        int numRows = 3;
+        int numCols = 4;
+        bool ok = true;
+        EXPECT_EQ(loadFrom(typed, board, numRows, numCols, ok), pathPrompt + refusal + "\n")
+            << readable(typed);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(numRows, 3);
+    }
+}
+
+TEST(DataFile, APathInQuotesMayHoldBlanks) {
+    char dir[] = "/tmp/life_paths_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string folder = std::string(dir) + "/My Patterns";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string file = folder + "/glider (1).txt";
+    std::ofstream(file) << fixture("blinker.txt");
+    for (const std::string& typed : {"\"" + file + "\"", "'" + file + "' ",
+                                     std::string(dir) + "/My\\ Patterns/glider\\ \\(1\\).txt"}) {
+        Board board;
+        int numRows = 0;
+        int numCols = 0;
+        bool ok = false;
+        EXPECT_EQ(loadFrom(typed, board, numRows, numCols, ok), pathPrompt) << typed;
+        EXPECT_TRUE(ok) << typed;
+        EXPECT_EQ(interior(board, numRows, numCols), blinker) << typed;
+    }
+    unlink(file.c_str());
+    rmdir(folder.c_str());
+    rmdir(dir);
 }
 
 // True if loadBoard refuses path as a file that could not be opened, and

@@ -90,16 +90,21 @@ struct Loaded {
     Board board;
 };
 
-// Reads text through the stream reader into a board full of '#', with the
+// Reads a stream through the reader into a board full of '#', with the
 // counts at -7 and -9, so that anything it touches shows.
-inline Loaded read(const std::string& text) {
+inline Loaded readFrom(std::istream& in) {
     Loaded result{};
     std::memset(result.board, '#', sizeof(Board));
     result.numRows = -7;
     result.numCols = -9;
-    std::istringstream in(text);
     result.ok = readBoard(in, result.board, result.numRows, result.numCols, result.problem);
     return result;
+}
+
+// Reads text as readFrom does.
+inline Loaded read(const std::string& text) {
+    std::istringstream in(text);
+    return readFrom(in);
 }
 
 // True if board, its counts and every position are as read() left them.
