@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <istream>
+#include <limits>
 #ifndef _WIN32
 #include <unistd.h>
 
@@ -135,35 +136,45 @@ long TextBuffer::nextCharacter() {
     return unit;
 }
 
-void TextBuffer::put(long code) {
+std::size_t TextBuffer::put(long code, char* out) const {
     // A UTF-8 file's bytes pass as they are; a UTF-16 character becomes its
     // UTF-8 bytes, so that a reader meets it as it would in a UTF-8 file.
     std::size_t size = 1;
     const auto value = static_cast<unsigned long>(code);
     if (encoding_ == Encoding::utf8 || code < 0x80) {
-        out_[0] = static_cast<char>(value);
+        out[0] = static_cast<char>(value);
     } else if (code < 0x800) {
-        out_[0] = static_cast<char>(0xC0U | value >> 6U);
+        out[0] = static_cast<char>(0xC0U | value >> 6U);
         size = 2;
     } else if (code < 0x10000) {
-        out_[0] = static_cast<char>(0xE0U | value >> 12U);
+        out[0] = static_cast<char>(0xE0U | value >> 12U);
         size = 3;
     } else {
-        out_[0] = static_cast<char>(0xF0U | value >> 18U);
+        out[0] = static_cast<char>(0xF0U | value >> 18U);
         size = 4;
     }
     for (std::size_t at = 1; at < size; ++at) {
-        out_[at] = static_cast<char>(0x80U | ((value >> (6U * (size - 1 - at))) & 0x3FU));
+        out[at] = static_cast<char>(0x80U | ((value >> (6U * (size - 1 - at))) & 0x3FU));
     }
-    setg(out_, out_, out_ + size);
+    return size;
 }
 
 TextBuffer::int_type TextBuffer::underflow() {
-    const long code = nextCharacter();
-    if (code == noUnit) {
+    // From a stream one character at a time, so that nothing is taken from
+    // it beyond what the readers take; from a descriptor a block at a time.
+    const std::size_t room = source_ != nullptr ? 1 : sizeof out_ - 3;
+    std::size_t size = 0;
+    while (size < room) {
+        const long code = nextCharacter();
+        if (code == noUnit) {
+            break;
+        }
+        size += put(code, out_ + size);
+    }
+    if (size == 0) {
         return traits_type::eof();
     }
-    put(code);
+    setg(out_, out_, out_ + size);
     return traits_type::to_int_type(out_[0]);
 }
 
@@ -180,10 +191,7 @@ bool atLineEnd(std::istream& in) {
     return in.peek() == '\n' || in.peek() == eof;
 }
 
-void skipLine(std::istream& in) {
-    for (int ch = in.get(); ch != eof && ch != '\n'; ch = in.get()) {
-    }
-}
+void skipLine(std::istream& in) { in.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); }
 
 bool endLine(std::istream& in) {
     const bool ended = atLineEnd(in);

@@ -56,7 +56,7 @@ class TextBuffer : public std::streambuf {
     void unreadByte(int byte);
     long nextUnit();
     long nextCharacter();
-    void put(long code);
+    std::size_t put(long code, char* out) const;
 
     std::istream* source_ = nullptr;
     int descriptor_ = -1;
@@ -68,7 +68,7 @@ class TextBuffer : public std::streambuf {
     int unread_[3] = {};
     int unreadCount_ = 0;
     long pendingUnit_ = -1;
-    char out_[4] = {};
+    char out_[1024] = {};
 };
 
 // --- Items within a line -------------------------------------------------------------

@@ -145,12 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Rows before any #P are a block at 0 0; a bare #P, or one with
         // blanks only, goes back there.
         PatternCase{"Life105RowsBeforeTheFirstPosition",
-                    "#Life 1.05\n*\n#P 0 0\n*\n",
+                    "#Life 1.05\n*\n#P 1 0\n*\n",
                     20,
                     40,
                     10,
                     20,
-                    {"*"}},
+                    {"**"}},
         PatternCase{"Life105BarePositionAfterABlock",
                     "#Life 1.05\n#P 5 5\n*\n#P\n*\n",
                     20,
@@ -171,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"Life106FarDown", "#Life 1.06\n3 20\n4 21\n", 20, 40, 10, 20, {"* ", " *"}},
         // RLE: header and runs as they are written.
         PatternCase{"RleHeaderEndingInBlanks", "x = 1, y = 1   \t\no!", 20, 40, 10, 20, {"*"}},
+        PatternCase{
+            "RleHeaderEndingInACarriageReturn", "x = 1, y = 1\r\no!", 20, 40, 10, 20, {"*"}},
         PatternCase{
             "RleBlankLineBeforeTheHeader", "#N g\n\nx = 1, y = 1\no!", 20, 40, 10, 20, {"*"}},
         PatternCase{"RleFormFeedInAnEditorsComment",
