@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"*"}},
         // Cells in any order, and far from 0 0.
         PatternCase{
-            "Life106CellAboveTheFirst", "#Life 1.06\n0 1\n0 0\n", 20, 40, 10, 20, {"*", "*"}},
+            "Life106CellAboveTheFirst", "#Life 1.06\n+0 +1\n0 0\n", 20, 40, 10, 20, {"*", "*"}},
         PatternCase{"Life106FarDown", "#Life 1.06\n3 20\n4 21\n", 20, 40, 10, 20, {"* ", " *"}},
         // RLE: header and runs as they are written.
         PatternCase{"RleHeaderEndingInBlanks", "x = 1, y = 1   \t\no!", 20, 40, 10, 20, {"*"}},
@@ -194,6 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
         // cells' own rectangle is the pattern along that side.
         PatternCase{
             "RleBoxWiderThanTheBoard", "x = 50, y = 2\n24bo$25bo!", 20, 40, 10, 20, {"* ", " *"}},
+        PatternCase{"RleBoxAsWideAsTheGrid",
+                    "x = 43, y = 1\n21bo!",
+                    20,
+                    43,
+                    10,
+                    1,
+                    {std::string(21, ' ') + "*" + std::string(21, ' ')}},
         PatternCase{
             "RleWidestHeaderAroundOneCell", "x = 2147483647, y = 1\no!", 20, 40, 10, 20, {"*"}},
         PatternCase{"PlaintextBoxWiderThanTheBoard",
@@ -270,6 +277,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Utf16LittleEndianRle", utf16(u"x = 3, y = 1\r\n3o!", false), 20, 40, 10, 19, {"***"}},
         PatternCase{
             "Utf16BigEndianPlaintext", utf16(u".O\r\nO.\r\n", true), 20, 40, 10, 20, {" *", "* "}},
+        PatternCase{"Utf16LoneHalfInAComment",
+                    utf16(u"#N \xD800\nx = 1, y = 1\no!", false),
+                    20,
+                    40,
+                    10,
+                    20,
+                    {"*"}},
         PatternCase{
             "Utf16OwnFormatWithAComment", utf16(u"1 2 *. \u00e9", false), 1, 2, 1, 1, {"*."}},
         // A byte-order mark from a Windows editor, in every format.
@@ -436,6 +450,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: the character U+00E9 in row 1 is not a cell"},
         RefusalCase{"Utf16PlaintextBeyondAscii", utf16(u".O\r\n\u2588\r\n", false),
                     "is damaged: the character U+2588 in row 2 is not a cell"},
+        RefusalCase{"Utf16OwnFormatLatinLetter", utf16(u"1 2 *\u00e9", false),
+                    "has the character U+00E9 at row 1, column 2; a cell is a printable "
+                    "character"},
         RefusalCase{"Utf16OwnFormatBeyondAscii", utf16(u"1 2\r\n*\U0001F600", true),
                     "has the character U+1F600 at row 1, column 2; a cell is a printable "
                     "character"},
@@ -473,6 +490,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RlePositionedOffItsPlane",
                     "#CXRLE Pos=3,0\nx = 3, y = 1, rule = B3/S23:P6,3\n3o!",
                     "has a live cell off its plane of 6 columns"},
+        RefusalCase{"Life106OtherRule", "#Life 1.06\n#R B36/S23\n0 0\n",
+                    "gives the rule B36/S23; this program plays B3/S23 only"},
         RefusalCase{"Life106OffItsPlane", "#Life 1.06\n#R B3/S23:P4,4\n0 -2\n0 2\n",
                     "has a live cell off its plane of 4 rows"},
         RefusalCase{"Life106NotTwoNumbers", "#Life 1.06\n0 0\n1 x\n",

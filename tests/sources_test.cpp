@@ -266,6 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LongCountsAreCut", "-000123456789012345678901234 +007 *",
                     "gives -12345678901234567890... rows and 7 columns; a board holds 1 to 23 rows "
                     "and 1 to 43 columns"},
+        RefusalCase{"ZerosWithinACount", "100 5 *",
+                    "gives 100 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         RefusalCase{"ZeroRows", "0 5 *****",
                     "gives 0 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         RefusalCase{"NegativeColumns", "5 -1 *",
@@ -462,6 +464,31 @@ TEST(DataFile, APathInQuotesMayHoldBlanks) {
     unlink(file.c_str());
     rmdir(folder.c_str());
     rmdir(dir);
+}
+
+// A file is read from its descriptor in blocks; one of many blocks, with its
+// pattern after a long comment, in UTF-16, loses nothing at their seams.
+TEST(DataFile, ALargeFileIsReadWhole) {
+    char path[] = "/tmp/life_large_XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    std::string text = "\xFF\xFE";
+    for (const char ch : "#C " + std::string(20000, 'c') + "\r\nx = 3, y = 2\r\n3o$obo!\r\n") {
+        text += ch;
+        text += '\0';
+    }
+    std::ofstream(path, std::ios::binary) << text;
+    Board board;
+    int numRows = 0;
+    int numCols = 0;
+    bool ok = false;
+    EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok), pathPrompt);
+    ASSERT_TRUE(ok);
+    const Rows rows = interior(board, numRows, numCols);
+    EXPECT_EQ(rows[9], std::string(18, ' ') + "***" + std::string(19, ' '));
+    EXPECT_EQ(rows[10], std::string(18, ' ') + "* *" + std::string(19, ' '));
+    unlink(path);
 }
 
 // True if loadBoard refuses path as a file that could not be opened, and
