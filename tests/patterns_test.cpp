@@ -170,6 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Life106CellAboveTheFirst", "#Life 1.06\n+0 +1\n0 0\n", 20, 40, 10, 20, {"*", "*"}},
         PatternCase{"Life106FarDown", "#Life 1.06\n3 20\n4 21\n", 20, 40, 10, 20, {"* ", " *"}},
         // RLE: header and runs as they are written.
+        PatternCase{"RleFirstCommentLikeALifeHeader",
+                    "#Life of a glider\nx = 1, y = 1\no!",
+                    20,
+                    40,
+                    10,
+                    20,
+                    {"*"}},
         PatternCase{"RleHeaderEndingInBlanks", "x = 1, y = 1   \t\no!", 20, 40, 10, 20, {"*"}},
         PatternCase{
             "RleHeaderEndingInACarriageReturn", "x = 1, y = 1\r\no!", 20, 40, 10, 20, {"*"}},

@@ -338,9 +338,15 @@ TEST(DataFile, LoadsAFileSilently) {
     int numCols = 0;
     bool ok = false;
     const std::string path = std::string(LIFE_TEST_DIR) + "/boards/blinker.txt";
+    // The file is closed again: the next descriptor opened is the same one.
+    const int before = dup(0);
+    close(before);
     EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok), pathPrompt);
     EXPECT_TRUE(ok);
     EXPECT_EQ(interior(board, numRows, numCols), blinker);
+    const int after = dup(0);
+    close(after);
+    EXPECT_EQ(after, before);
 }
 
 TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
@@ -488,6 +494,11 @@ TEST(DataFile, ALargeFileIsReadWhole) {
     const Rows rows = interior(board, numRows, numCols);
     EXPECT_EQ(rows[9], std::string(18, ' ') + "***" + std::string(19, ' '));
     EXPECT_EQ(rows[10], std::string(18, ' ') + "* *" + std::string(19, ' '));
+    // A last block of one byte, the file's last cell.
+    std::ofstream(path, std::ios::binary) << "1 2 *" + std::string(4091, ' ') + "x";
+    EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok), pathPrompt);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(interior(board, numRows, numCols), Rows{"*x"});
     unlink(path);
 }
 
