@@ -52,14 +52,14 @@ if(NOT boardLines EQUAL framedLines)
   message(FATAL_ERROR "expected ${framedLines} board lines, found ${boardLines}")
 endif()
 
-# Seeded from the clock: at one fixed time two runs show the same boards, and
-# at another time other boards.
+# Seeded from the clock: with the clock stopped at one time two runs show the
+# same boards, and at another time other boards.
 if(FAKETIME)
   foreach(run "2026-01-01 00:00:00" "2026-01-01 00:00:00" "2026-06-01 12:00:01")
     # faketime preloads its library, which AddressSanitizer would refuse to
     # follow.
     execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=verify_asan_link_order=0
-      ${FAKETIME} ${run} ${LIFE} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE out RESULT_VARIABLE status)
+      ${FAKETIME} -f ${run} ${LIFE} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE out RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "life under faketime exited with ${status}")
     endif()
