@@ -193,12 +193,6 @@ bool atLineEnd(std::istream& in) {
 
 void skipLine(std::istream& in) { in.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); }
 
-bool endLine(std::istream& in) {
-    const bool ended = atLineEnd(in);
-    skipLine(in);
-    return ended;
-}
-
 bool takeChar(std::istream& in, char expected) {
     skipBlanks(in);
     if (in.peek() != static_cast<unsigned char>(expected)) {
@@ -251,6 +245,18 @@ Number takeInt(std::istream& in, long long& value) {
     value = negative ? -value : value;
     return value > INT_MAX || value < INT_MIN ? Number::tooLarge : Number::good;
 }
+
+namespace {
+
+// Skips blanks and the line end; false, with the rest of the line skipped,
+// if anything else is there.
+bool endLine(std::istream& in) {
+    const bool ended = atLineEnd(in);
+    skipLine(in);
+    return ended;
+}
+
+}  // namespace
 
 Number takePair(std::istream& in, long long& x, long long& y) {
     const Number first = takeInt(in, x);

@@ -85,10 +85,6 @@ bool atLineEnd(std::istream& in);
 // Skips the rest of the line and its line end.
 void skipLine(std::istream& in);
 
-// Skips blanks and the line end; false, with the rest of the line skipped, if anything else is
-// there.
-bool endLine(std::istream& in);
-
 // After blanks, takes expected if it comes next.
 bool takeChar(std::istream& in, char expected);
 
