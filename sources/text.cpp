@@ -13,11 +13,17 @@ namespace {
 
 bool isPrintable(int ch) { return ch >= ' ' && ch <= '~'; }
 
-std::string hexCode(int ch) {
+// value in upper-case hexadecimal, in at least width digits.
+std::string hexDigits(unsigned long value, std::size_t width) {
     const char* const digits = "0123456789ABCDEF";
-    const auto byte = static_cast<unsigned char>(ch);
-    return std::string("0x") + digits[byte >> 4U] + digits[byte & 0xFU];
+    std::string hex;
+    for (; value > 0 || hex.size() < width; value >>= 4U) {
+        hex.insert(hex.begin(), digits[value & 0xFU]);
+    }
+    return hex;
 }
+
+std::string hexCode(int ch) { return "0x" + hexDigits(static_cast<unsigned char>(ch), 2); }
 
 // What a UTF-16 unit that is no character becomes: U+FFFD, the replacement
 // character, which a reader refuses as any other character beyond ASCII.
@@ -272,8 +278,8 @@ bool takeRestOfLine(std::istream& in, std::string& text) {
     skipBlanks(in);
     text.clear();
     // Blanks are held back until something follows them, so that blanks at
-    // the end of the line, however many, are neither kept nor counted.
-    std::size_t blanks = 0;
+    // the end of the line, however many, are not kept; no more are held
+    // than would already make the text too long.
     std::string held;
     bool whole = true;
     for (int ch = in.get(); ch != eof && ch != '\n'; ch = in.get()) {
@@ -281,18 +287,14 @@ bool takeRestOfLine(std::istream& in, std::string& text) {
             if (held.size() < ruleLimit) {
                 held += static_cast<char>(ch);
             }
-            ++blanks;
             continue;
         }
-        if (text.size() + blanks >= ruleLimit) {
-            whole = false;
-        }
+        whole = whole && text.size() + held.size() < ruleLimit;
         if (whole) {
             text += held;
             text += static_cast<char>(ch);
         }
         held.clear();
-        blanks = 0;
     }
     return whole;
 }
@@ -352,12 +354,7 @@ std::string describeCharacter(std::istream& in, int first) {
     if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         return describeByte(first);
     }
-    const char* const digits = "0123456789ABCDEF";
-    std::string hex;
-    for (; code > 0 || hex.size() < 4; code >>= 4U) {
-        hex.insert(hex.begin(), digits[code & 0xF]);
-    }
-    return "the character U+" + hex;
+    return "the character U+" + hexDigits(static_cast<unsigned long>(code), 4);
 }
 
 std::string shownText(const std::string& text) {
