@@ -9,7 +9,7 @@
 
 #include "board/generation.h"
 #include "board/render.h"
-#include "sources/datafile.h"
+#include "sources/boardfile.h"
 #include "tests/test_util.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "board/generation.h"
 
-#include "board/render.h"
+#include "board/grid.h"
 
 int countNeighbors(const BoardRow* board, int row, int col) {
     int count = 0;

@@ -1,4 +1,5 @@
-// The board grid: a fixed array of characters, its size, and its cell values.
+// The board grid: a fixed array of characters, its cell values, and the two
+// operations on a whole grid, framing it and copying it.
 //
 // Every board is a gridRows x gridCols array of chars, indexed by row then
 // column. The interior holds rows 1..numRows and columns 1..numCols; the
@@ -21,3 +22,9 @@ constexpr char borderCell = '|';
 // with numRows and numCols beside it.
 using BoardRow = char[gridCols];
 using Board = BoardRow[gridRows];
+
+// Writes borderCell on every frame position, whatever it held before.
+void drawBorder(BoardRow* board, int numRows, int numCols);
+
+// Copies rows 0..numRows+1, columns 0..numCols+1 of src into dst.
+void copyBoard(BoardRow* dst, const BoardRow* src, int numRows, int numCols);

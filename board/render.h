@@ -1,13 +1,7 @@
-// Whole-board operations: frame, copy, and printing to standard output.
+// Printing a board and its statistics line to standard output.
 #pragma once
 
 #include "board/grid.h"
-
-// Writes borderCell on every frame position, whatever it held before.
-void drawBorder(BoardRow* board, int numRows, int numCols);
-
-// Copies rows 0..numRows+1, columns 0..numCols+1 of src into dst.
-void copyBoard(BoardRow* dst, const BoardRow* src, int numRows, int numCols);
 
 // Prints the framed board, one line per row, then an empty line.
 void displayBoard(const BoardRow* board, int numRows, int numCols);

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <istream>
 
-#include "sources/text.h"
+#include "sources/characters.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ constexpr bool windows = false;
 const char* const homeVariable = "HOME";
 #endif
 
-bool endsLine(int ch) { return ch == '\n' || ch == '\r' || ch == eof; }
+bool isLineEnd(int ch) { return ch == '\n' || ch == '\r' || ch == eof; }
 
 // A ~ that begins a path given without quotes stands for the home folder,
 // as a shell reads it; with no home folder known the path is as typed.
@@ -103,7 +103,7 @@ TypedPath readPath() {
     bool escapedFirst = false;
     for (int ch = std::cin.peek(); ch != eof && !isSpace(ch); ch = std::cin.peek()) {
         std::cin.get();
-        if (ch == '\\' && !windows && !endsLine(std::cin.peek())) {
+        if (ch == '\\' && !windows && !isLineEnd(std::cin.peek())) {
             escapedFirst = escapedFirst || typed.path.empty();
             ch = std::cin.get();
         }
@@ -113,9 +113,9 @@ TypedPath readPath() {
         typed.path = fromHome(typed.path);
     }
     // Blanks before the rest of the line are skipped, as the next read would.
-    while (isBlank(std::cin.peek()) && std::cin.peek() != '\r') {
+    while (isBlank(std::cin.peek())) {
         std::cin.get();
     }
-    typed.moreOnLine = !endsLine(std::cin.peek());
+    typed.moreOnLine = !isLineEnd(std::cin.peek());
     return typed;
 }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "board/grid.h"
 #include "board/render.h"
 #include "dialogue/input.h"
 #include "sources/datafile.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "sources/text.h"
+#include "sources/messages.h"
 
 #ifndef LIFE_VERSION
 #define LIFE_VERSION "unknown"

@@ -2,7 +2,11 @@
 
 #include <istream>
 
-#include "sources/text.h"
+#include "sources/cellrows.h"
+#include "sources/characters.h"
+#include "sources/messages.h"
+#include "sources/rule.h"
+#include "sources/scanner.h"
 
 bool readLife105(std::istream& in, long long firstLine, Pattern& pattern, std::string& problem) {
     startPattern(pattern);
@@ -14,10 +18,10 @@ bool readLife105(std::istream& in, long long firstLine, Pattern& pattern, std::s
         if (in.peek() == '#') {
             in.get();
             if (takeText(in, "P")) {
-                if (atLineEnd(in)) {
+                if (onlyBlanksLeft(in)) {
                     skipLine(in);
                     blockX = blockY = 0;
-                } else if (takePair(in, blockX, blockY) != Number::good) {
+                } else if (takePair(in, blockX, blockY) != NumberRead::good) {
                     problem = "is damaged: " + lineName(line) + " is not #P x y";
                     return false;
                 }
@@ -33,25 +37,11 @@ bool readLife105(std::istream& in, long long firstLine, Pattern& pattern, std::s
             }
             continue;
         }
-        // A row of the block; blanks after its last cell are ignored.
-        int firstBlank = 0;
-        long long col = 0;
-        for (int ch = in.get(); ch != eof && ch != '\n'; ch = in.get()) {
-            if (isBlank(ch)) {
-                firstBlank = firstBlank == 0 ? ch : firstBlank;
-                continue;
-            }
-            if ((ch != '.' && ch != '*') || firstBlank != 0) {
-                problem = "is damaged: " +
-                          (firstBlank != 0 ? describeByte(firstBlank) : describeCharacter(in, ch)) +
-                          " on " + lineName(line) + ", row " + std::to_string(row + 1) +
-                          " of its block, is not a cell";
-                return false;
-            }
-            if (ch == '*') {
-                addCell(pattern, blockX + col, blockY + row);
-            }
-            ++col;
+        std::string bad;
+        if (readCellRow(in, "*", 0, pattern, blockX, blockY + row, bad) < 0) {
+            problem = "is damaged: " + bad + " on " + lineName(line) + ", row " +
+                      std::to_string(row + 1) + " of its block, is not a cell";
+            return false;
         }
         ++row;
     }

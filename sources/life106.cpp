@@ -2,12 +2,15 @@
 
 #include <istream>
 
-#include "sources/text.h"
+#include "sources/characters.h"
+#include "sources/messages.h"
+#include "sources/rule.h"
+#include "sources/scanner.h"
 
 bool readLife106(std::istream& in, long long firstLine, Pattern& pattern, std::string& problem) {
     startPattern(pattern);
     for (long long line = firstLine + 1; in.peek() != eof; ++line) {
-        if (atLineEnd(in)) {
+        if (onlyBlanksLeft(in)) {
             skipLine(in);
             continue;
         }
@@ -22,11 +25,11 @@ bool readLife106(std::istream& in, long long firstLine, Pattern& pattern, std::s
         }
         long long x = 0;
         long long y = 0;
-        const Number pair = takePair(in, x, y);
-        if (pair != Number::good) {
+        const NumberRead pair = takePair(in, x, y);
+        if (pair != NumberRead::good) {
             problem = "is damaged: " + lineName(line) +
-                      (pair == Number::none ? " is not two whole numbers"
-                                            : " has a number beyond an int");
+                      (pair == NumberRead::none ? " is not two whole numbers"
+                                                : " has a number beyond an int");
             return false;
         }
         addCell(pattern, x, y);

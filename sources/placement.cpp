@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "sources/text.h"
+#include "sources/messages.h"
 
 namespace {
 

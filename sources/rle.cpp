@@ -3,7 +3,9 @@
 #include <climits>
 #include <istream>
 
-#include "sources/text.h"
+#include "sources/characters.h"
+#include "sources/messages.h"
+#include "sources/scanner.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ bool readComment(std::istream& in, bool& positioned, long long& x, long long& y,
         skipLine(in);
         return true;
     }
-    while (!atLineEnd(in)) {
+    while (!onlyBlanksLeft(in)) {
         if (!takeText(in, "Pos=")) {
             // Another item, such as Gen=, up to the next blank; it holds at
             // least the character that is not a blank here.
@@ -29,8 +31,8 @@ bool readComment(std::istream& in, bool& positioned, long long& x, long long& y,
             }
             continue;
         }
-        if (takeInt(in, x) != Number::good || !takeChar(in, ',') ||
-            takeInt(in, y) != Number::good) {
+        if (takeInt(in, x) != NumberRead::good || !takeChar(in, ',') ||
+            takeInt(in, y) != NumberRead::good) {
             problem = "is damaged: its #CXRLE line does not give Pos=x,y";
             return false;
         }
@@ -40,10 +42,14 @@ bool readComment(std::istream& in, bool& positioned, long long& x, long long& y,
     return true;
 }
 
-// Takes "key =" after optional blanks.
+// Takes "key =" and the blanks around it.
 bool takeKey(std::istream& in, const char* key) {
     skipBlanks(in);
-    return takeText(in, key) && takeChar(in, '=');
+    if (!takeText(in, key) || !takeChar(in, '=')) {
+        return false;
+    }
+    skipBlanks(in);
+    return true;
 }
 
 // Reads "x = W, y = H[, rule = R]" and the header's line end.
@@ -54,7 +60,7 @@ bool readHeader(std::istream& in, long long& width, long long& height, Plane& pl
         problem = badHeader;
         return false;
     }
-    if (atLineEnd(in)) {
+    if (onlyBlanksLeft(in)) {
         skipLine(in);
         return true;
     }
@@ -67,42 +73,46 @@ bool readHeader(std::istream& in, long long& width, long long& height, Plane& pl
 
 // --- The runs -------------------------------------------------------------------------
 
+// Skips white space, line ends included: runs may be wrapped anywhere.
+void skipSpace(std::istream& in) {
+    while (isSpace(in.peek())) {
+        in.get();
+    }
+}
+
 // Reads the runs up to '!' into the pattern, whose box the header gave.
 bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
     long long row = 0;
     long long col = 0;
     for (;;) {
-        int ch = in.get();
-        while (isSpace(ch)) {
-            ch = in.get();
-        }
-        if (ch == eof) {
+        skipSpace(in);
+        if (in.peek() == eof) {
             problem = endsEarly;
             return false;
         }
-        if (ch == '!') {
-            return true;
-        }
-        long long count = 1;
-        if (isDigit(ch)) {
-            count = 0;
-            while (isDigit(ch)) {
-                count = count * 10 + (ch - '0');
-                if (count > INT_MAX) {
-                    problem = "is damaged: a count is too large";
-                    return false;
-                }
-                ch = in.get();
+        long long count = 0;
+        const bool hasCount = takeDigits(in, count);
+        if (!hasCount) {
+            count = 1;
+        } else {
+            if (count > INT_MAX) {
+                problem = "is damaged: a count is too large";
+                return false;
             }
-            while (isSpace(ch)) {
-                ch = in.get();
-            }
+            skipSpace(in);
             if (count == 0) {
                 problem = "is damaged: it has a count of 0";
                 return false;
             }
         }
+        const int ch = in.get();
+        if (ch == '!' && !hasCount) {
+            return true;
+        }
         if (ch == '$') {
+            // Rows past the box are refused only when a cell comes in one:
+            // writers often end the last row with '$' before the '!'. Held
+            // at the box's height, row cannot overflow however many come.
             row = row + count > pattern.boxHeight ? pattern.boxHeight : row + count;
             col = 0;
             continue;
@@ -110,7 +120,7 @@ bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
         if (ch != 'b' && ch != 'o') {
             problem = ch == eof
                           ? endsEarly
-                          : "is damaged: " + describeCharacter(in, ch) + " is not a pattern item";
+                          : "is damaged: " + takeCharacterName(in, ch) + " is not a pattern item";
             return false;
         }
         if (row >= pattern.boxHeight) {

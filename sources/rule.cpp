@@ -1,23 +1,43 @@
 #include "sources/rule.h"
 
-#include <climits>
+#include <istream>
+#include <sstream>
 
-#include "sources/text.h"
+#include "sources/characters.h"
+#include "sources/messages.h"
+#include "sources/scanner.h"
 
 namespace {
 
-// Takes the digits at text[at] as a count, moving at past them; false if
-// there are none or they spell more than the largest int.
-bool takeCount(const std::string& text, size_t& at, long long& count) {
-    count = 0;
-    const size_t start = at;
-    for (; at < text.size() && isDigit(text[at]); ++at) {
-        count = count * 10 + (text[at] - '0');
-        if (count > INT_MAX) {
-            return false;
+// The most characters of a rule that are kept; a longer rule is refused.
+constexpr std::size_t ruleLimit = 1000;
+
+// Takes the rest of the line and its line end, keeping it without the blanks
+// at either end; false if that is longer than ruleLimit, with only its start
+// kept.
+bool takeRestOfLine(std::istream& in, std::string& text) {
+    skipBlanks(in);
+    text.clear();
+    // Blanks are held back until something follows them, so that blanks at
+    // the end of the line, however many, are not kept; no more are held
+    // than would already make the text too long.
+    std::string held;
+    bool whole = true;
+    for (int ch = in.get(); ch != eof && ch != '\n'; ch = in.get()) {
+        if (isBlank(ch)) {
+            if (held.size() < ruleLimit) {
+                held += static_cast<char>(ch);
+            }
+            continue;
         }
+        whole = whole && text.size() + held.size() < ruleLimit;
+        if (whole) {
+            text += held;
+            text += static_cast<char>(ch);
+        }
+        held.clear();
     }
-    return at > start;
+    return whole;
 }
 
 const char* const conwayOnly = "; this program plays B3/S23 only";
@@ -114,11 +134,11 @@ bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
                   "; this board does not wrap around";
         return false;
     }
-    size_t at = colon + 2;
+    std::istringstream size(text.substr(colon + 1));
     long long width = 0;
     long long height = 0;
-    if (letter != 'P' || !takeCount(text, at, width) || at >= text.size() || text[at++] != ',' ||
-        !takeCount(text, at, height) || at != text.size()) {
+    if (!takeText(size, "P") || !takeCount(size, width) || !takeText(size, ",") ||
+        !takeCount(size, height) || size.peek() != eof) {
         problem = "gives the rule " + shownText(rule) + ", whose plane is not :Pw,h";
         return false;
     }

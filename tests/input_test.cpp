@@ -56,6 +56,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"'/home/ana/My Patterns/glider.rle' \n2", "/home/ana/My Patterns/glider.rle", false, "2"},
         {"'it''s' 2", "it", false, "'s'"},
         {"\"no closing quote\r\n2", "no closing quote", false, "2"},
+        {"a\r x", "a", false, "x"},  // a carriage return ends the line, not a word within it
         {"/Users/ana/My\\ Patterns/glider\\ \\(1\\).rle 2", "/Users/ana/My Patterns/glider (1).rle",
          true, "2"},
         {"a\\\\b\\\nc", "a\\b\\", false, "c"},

@@ -9,7 +9,7 @@
 
 #include "board/generation.h"
 #include "refusal.h"
-#include "sources/datafile.h"
+#include "sources/boardfile.h"
 #include "sources/predefined.h"
 #include "sources/rule.h"
 #include "test_util.h"

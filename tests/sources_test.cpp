@@ -13,6 +13,7 @@
 #include "board/generation.h"
 #include "board/render.h"
 #include "refusal.h"
+#include "sources/boardfile.h"
 #include "sources/datafile.h"
 #include "sources/keyboard.h"
 #include "sources/predefined.h"

@@ -10,7 +10,7 @@
 
 #include "board/grid.h"
 #include "board/render.h"
-#include "sources/datafile.h"
+#include "sources/boardfile.h"
 #include "sources/predefined.h"
 
 // Fills the interior from rows of text (all the same length) and frames it.

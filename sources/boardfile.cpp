@@ -1,0 +1,119 @@
+#include "sources/boardfile.h"
+
+#include <istream>
+
+#include "sources/characters.h"
+#include "sources/life105.h"
+#include "sources/life106.h"
+#include "sources/ownformat.h"
+#include "sources/placement.h"
+#include "sources/plaintext.h"
+#include "sources/rle.h"
+#include "sources/scanner.h"
+
+namespace {
+
+// --- Telling the formats apart --------------------------------------------------
+
+// Where the first item of a file stands, after the white space before it.
+struct Lead {
+    long long line;  // its line number, from 1
+    int blank;       // the first blank before it on its line, or 0
+};
+
+Lead skipLeadingSpace(std::istream& in) {
+    Lead lead{1, 0};
+    while (isSpace(in.peek())) {
+        const int ch = in.get();
+        if (ch == '\n') {
+            ++lead.line;
+            lead.blank = 0;
+        } else if (isBlank(ch) && lead.blank == 0) {
+            lead.blank = ch;
+        }
+    }
+    return lead;
+}
+
+// Reads a pattern file whose first line, number line, begins with '#': Life
+// 1.05, Life 1.06, or RLE with a first comment line.
+bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::string& problem) {
+    in.get();
+    if (in.peek() != 'L') {
+        return readRle(in, true, pattern, problem);
+    }
+    if (takeText(in, "Life 1.0") && (in.peek() == '5' || in.peek() == '6')) {
+        const int version = in.get();
+        skipLine(in);
+        return version == '6' ? readLife106(in, line, pattern, problem)
+                              : readLife105(in, line, pattern, problem);
+    }
+    skipLine(in);
+    return readRle(in, false, pattern, problem);
+}
+
+// Reads the board of a file's text in the format its first item tells. The
+// program's own files begin with a count, so the pattern formats are only
+// ever tried on files that the own format would refuse.
+bool readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols,
+                  std::string& problem) {
+    const Lead lead = skipLeadingSpace(in);
+    const int first = in.peek();
+    if (isDigit(first) || first == '+' || first == '-') {
+        return readOwnFormat(in, board, numRows, numCols, problem);
+    }
+    Pattern pattern;
+    bool read = false;
+    if (first == '#') {
+        read = readHashFile(in, lead.line, pattern, problem);
+    } else if (first == 'x') {
+        read = readRle(in, false, pattern, problem);
+    } else if (first == '!' || first == '.' || first == 'O' || first == '*') {
+        read = readPlaintext(in, lead.blank, pattern, problem);
+    } else if (first == '[' && takeText(in, "[M2]")) {
+        problem = "is a macrocell file, a format for patterns far larger than this board";
+        return false;
+    } else {
+        problem = "does not hold a board";
+        return false;
+    }
+    return read && placePattern(pattern, board, numRows, numCols, problem);
+}
+
+// The problem of a file whose bytes could not all be read.
+const char* const readError = "could not be read";
+
+}  // namespace
+
+bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
+               std::string& problem) {
+    // The board is read into a grid of its own, which is copied over board
+    // only when the whole file could be read: a read that fails part-way
+    // ends the text early, and that is not the file's own end.
+    std::istream in(&text);
+    Board cells;
+    int rows = 0;
+    int cols = 0;
+    const bool read = readByFormat(in, cells, rows, cols, problem);
+    if (text.failed()) {
+        problem = readError;
+        return false;
+    }
+    if (!read) {
+        return false;
+    }
+    numRows = rows;
+    numCols = cols;
+    for (int r = 1; r <= numRows; ++r) {
+        for (int c = 1; c <= numCols; ++c) {
+            board[r][c] = cells[r][c];
+        }
+    }
+    return true;
+}
+
+bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols,
+               std::string& problem) {
+    TextBuffer text(readStreamByte, &in, 1);
+    return readBoard(text, board, numRows, numCols, problem);
+}

@@ -1,0 +1,27 @@
+// The words of the refusals: line numbers, counts, and bytes and characters
+// named so that nothing from outside reaches the terminal raw.
+//
+// Only printable ASCII reaches the terminal as it is. A tab and a carriage
+// return are named in words and every other byte by its code, so no file and
+// no path can move the cursor, clear the screen or retitle the terminal.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+// "line N", as a message names line number line of a file.
+std::string lineName(long long line);
+
+// "1 row", "2 rows": a count and its noun, in the singular for 1.
+std::string counted(long long count, const char* noun);
+std::string counted(const std::string& count, const char* noun);
+
+// One byte as a message names it: 'x', a tab, a carriage return, or the byte 0x1B.
+std::string describeByte(int ch);
+
+// Takes the bytes after first that spell one character with it in UTF-8, and names it: "the
+// character U+00E9", or, where they spell none, first alone as describeByte names it.
+std::string takeCharacterName(std::istream& in, int first);
+
+// The text with every byte outside ' ' to '~' named in angle brackets: <tab>, <0x1B>.
+std::string shownText(const std::string& text);

@@ -1,0 +1,76 @@
+#include "sources/ownformat.h"
+
+#include <istream>
+
+#include "sources/characters.h"
+#include "sources/messages.h"
+#include "sources/scanner.h"
+
+namespace {
+
+// A count as written, read as formatted extraction reads an int (white space,
+// an optional sign, digits) but kept whole when it lies beyond an int, so
+// that the refusal can say what the file gives.
+struct Count {
+    long long value;
+    std::string text;
+};
+
+bool readCount(std::istream& in, Count& count) {
+    in >> std::ws;
+    count = Count{0, ""};
+    const bool negative = in.peek() == '-';
+    if (negative || in.peek() == '+') {
+        in.get();
+    }
+    const bool digits = takeDigits(in, count.value, &count.text);
+    if (count.text.empty()) {
+        count.text = "0";
+    } else if (negative) {
+        count.text = "-" + count.text;
+    }
+    count.value = negative ? -count.value : count.value;
+    return digits;
+}
+
+bool withinBoard(const Count& count, int largest) {
+    return count.value >= 1 && count.value <= largest;
+}
+
+}  // namespace
+
+bool readOwnFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols,
+                   std::string& problem) {
+    Count rows{};
+    Count cols{};
+    if (!readCount(in, rows) || !readCount(in, cols)) {
+        problem = "does not begin with a row count and a column count";
+        return false;
+    }
+    if (!withinBoard(rows, maxInteriorRows) || !withinBoard(cols, maxInteriorCols)) {
+        problem = "gives " + counted(rows.text, "row") + " and " + counted(cols.text, "column") +
+                  "; a board holds 1 to " + counted(maxInteriorRows, "row") + " and 1 to " +
+                  counted(maxInteriorCols, "column");
+        return false;
+    }
+    numRows = static_cast<int>(rows.value);
+    numCols = static_cast<int>(cols.value);
+    for (int r = 1; r <= numRows; ++r) {
+        for (int c = 1; c <= numCols; ++c) {
+            char cell = 0;
+            if (!(in >> cell)) {
+                problem = "ends before its last cell";
+                return false;
+            }
+            // A cell is shown as it is, so only a printable character is one.
+            if (cell < '!' || cell > '~') {
+                problem = "has " + takeCharacterName(in, static_cast<unsigned char>(cell)) +
+                          " at row " + std::to_string(r) + ", column " + std::to_string(c) +
+                          "; a cell is a printable character";
+                return false;
+            }
+            board[r][c] = cell == fileDeadCell ? deadCell : cell;
+        }
+    }
+    return true;
+}
