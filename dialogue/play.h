@@ -7,8 +7,8 @@
 constexpr int confirmThreshold = 50;
 // The number of generations that Animate shows.
 constexpr int animationTurns = 100;
-// The busy countdown between two animation frames. Fuzz builds shorten it;
-// the program that users run always counts down from 50,000,000.
+// The busy countdown between two animation frames. A build may set a shorter
+// one (fuzzing, tests under an emulator); by default it is the full count.
 #ifdef LIFE_ANIMATION_DELAY
 constexpr double animationDelay = LIFE_ANIMATION_DELAY;
 #else

@@ -10,9 +10,9 @@
 //    w / 2, rounded down, from 0 at the plane's left, as the Life
 //    community's editors count. A live cell off the plane is refused.
 //  - Along a side that is not bounded the pattern is centred on a board of at
-//    least 20 rows by 40 columns: its box, or the smallest rectangle that
-//    holds its live cells where there is no box or the box is larger than
-//    the board.
+//    least patternMinRows by patternMinCols: its box, or the smallest
+//    rectangle that holds its live cells where there is no box or the box is
+//    larger than the board.
 #pragma once
 
 #include <string>
@@ -26,7 +26,7 @@ constexpr int patternMinCols = 40;
 
 // Coordinates are counted wide, as a file may give any int. While the live
 // cells' rectangle fits the board, cell (x, y) is kept at
-// slots[y mod 23][x mod 43], where no two cells of it can meet; a larger
+// slots[y mod maxInteriorRows][x mod maxInteriorCols], where no two cells of it can meet; a larger
 // rectangle is refused for its size, which its bounds alone tell.
 struct Pattern {
     Board slots;

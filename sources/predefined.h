@@ -6,5 +6,5 @@
 constexpr int predefinedRows = 15;
 constexpr int predefinedCols = 20;
 
-// Sets the counts to 15 and 20 and fills the interior with the built-in board.
+// Sets the counts to the built-in board's size and fills the interior with it.
 void predefinedBoard(BoardRow* board, int& numRows, int& numCols);

@@ -3,7 +3,8 @@
 
 #include "board/grid.h"
 
-// The random board's sizes: rows from 5 to 19, columns from 5 to 39.
+// The random board's sizes: randomRowSpan row counts from randomMinRows up, and
+// randomColSpan column counts from randomMinCols up.
 constexpr int randomMinRows = 5;
 constexpr int randomRowSpan = 15;
 constexpr int randomMinCols = 5;
