@@ -676,6 +676,27 @@ TEST(Examples, TheGliderInABoxEndsAsABlockInItsCorner) {
     EXPECT_EQ(interior(box.board, box.numRows, box.numCols), block);
 }
 
+// On an endless plane the acorn and the R-pentomino grow for thousands of
+// generations; on this bounded board each falls into a cycle of period 2,
+// from generation 129 and 69 on.
+TEST(Examples, TheAcornAndTheRPentominoFallIntoACycleOfTwo) {
+    for (const auto& [name, start] : {std::pair{"acorn.rle", 129}, {"r_pentomino.rle", 69}}) {
+        Loaded loaded = readExample(name);
+        ASSERT_TRUE(loaded.ok) << name << ": " << loaded.problem;
+        std::vector<Rows> generations;
+        for (int generation = 0; generation <= start + 2; ++generation) {
+            generations.push_back(interior(loaded.board, loaded.numRows, loaded.numCols));
+            nextGeneration(loaded.board, loaded.numRows, loaded.numCols);
+        }
+        const auto at = [&](int generation) {
+            return generations[static_cast<size_t>(generation)];
+        };
+        EXPECT_EQ(at(start + 2), at(start)) << name;
+        EXPECT_NE(at(start + 1), at(start)) << name;
+        EXPECT_NE(at(start + 1), at(start - 1)) << name;
+    }
+}
+
 TEST(Examples, TheBuiltInBoardAsAFile) {
     const Loaded file = readExample("builtin.txt");
     ASSERT_TRUE(file.ok) << file.problem;
