@@ -12,7 +12,7 @@ const char* const endsEarly = "is damaged: the pattern ends before its '!'";
 
 // --- Comments and the header --------------------------------------------------------
 
-// The rules a file gives in its #r line and in its header.
+// The rules a file gives on its #r line (the last, if it has more) and in its header.
 struct Rules {
     bool inComment;
     std::string comment;
