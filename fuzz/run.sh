@@ -3,10 +3,21 @@
 # crash, hang or sanitizer report:
 #  - datafile_fuzz: libFuzzer, in process, on the data-file reader;
 #  - AFL++ on the real life binary, fed arbitrary bytes on standard input.
+# Needs clang++ (Debian: clang and libclang-rt-14-dev) and AFL++ (afl++).
 # Usage: fuzz/run.sh [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+
+# Every tool is looked for first, so that a missing one is named before any
+# build, not after the first fuzzer has run.
+for tool in clang++:clang afl-clang-fast++:afl++ afl-fuzz:afl++; do
+    if ! command -v "${tool%%:*}" >/dev/null; then
+        echo "fuzz/run.sh needs ${tool%%:*} (Debian: ${tool#*:}); it is not on PATH" >&2
+        exit 1
+    fi
+done
+
 root=$PWD
 work=$root/build-fuzz/runs
 rm -rf "$work" && mkdir -p "$work"

@@ -14,10 +14,23 @@ const char* const endsEarly = "is damaged: the pattern ends before its '!'";
 
 // --- Comments and the header --------------------------------------------------------
 
-// Reads a comment line after its '#'. Only "#CXRLE" says anything: its
-// Pos=X,Y, if there, is where the pattern's top-left cell lies.
-bool readComment(std::istream& in, bool& positioned, long long& x, long long& y,
+// The rules a file gives on its #r line (the last, if it has more) and in its header.
+struct Rules {
+    bool inComment;
+    std::string comment;
+    bool inHeader;
+    std::string header;
+};
+
+// Reads a comment line after its '#'. Two say anything: "#CXRLE", whose
+// Pos=X,Y, if there, is where the pattern's top-left cell lies, and "#r",
+// the rule as older files give it.
+bool readComment(std::istream& in, bool& positioned, long long& x, long long& y, Rules& rules,
                  std::string& problem) {
+    if (takeText(in, "r")) {
+        rules.inComment = true;
+        return takeRuleText(in, rules.comment, problem);
+    }
     if (!takeText(in, "CXRLE")) {
         skipLine(in);
         return true;
@@ -53,7 +66,7 @@ bool takeKey(std::istream& in, const char* key) {
 }
 
 // Reads "x = W, y = H[, rule = R]" and the header's line end.
-bool readHeader(std::istream& in, long long& width, long long& height, Plane& plane,
+bool readHeader(std::istream& in, long long& width, long long& height, Rules& rules,
                 std::string& problem) {
     if (!takeKey(in, "x") || !takeCount(in, width) || !takeChar(in, ',') || !takeKey(in, "y") ||
         !takeCount(in, height)) {
@@ -68,7 +81,20 @@ bool readHeader(std::istream& in, long long& width, long long& height, Plane& pl
         problem = "is damaged: its header is not x = W, y = H, rule = R";
         return false;
     }
-    return takeRule(in, plane, problem);
+    rules.inHeader = true;
+    return takeRuleText(in, rules.header, problem);
+}
+
+// Reads the file's rule, from its #r line, its header or both.
+bool readRules(const Rules& rules, Plane& plane, std::string& problem) {
+    if (rules.inComment && rules.inHeader) {
+        return readTwoRules(rules.comment, "on its #r line", rules.header, "in its header", plane,
+                            problem);
+    }
+    if (rules.inComment || rules.inHeader) {
+        return readRule(rules.inComment ? rules.comment : rules.header, plane, problem);
+    }
+    return true;
 }
 
 // --- The runs -------------------------------------------------------------------------
@@ -133,10 +159,13 @@ bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
                       counted(pattern.boxWidth, "column");
             return false;
         }
-        // A run wider than the grid is refused for its width, which its
-        // first cells beyond the grid already show.
+        // A run wider than the grid is refused for its width: its first
+        // cells beyond the grid show that, and its last gives the width.
         for (long long n = 0; ch == 'o' && n < count && n <= maxInteriorCols; ++n) {
             addCell(pattern, pattern.boxLeft + col + n, pattern.boxTop + row);
+        }
+        if (ch == 'o') {
+            addCell(pattern, pattern.boxLeft + col + count - 1, pattern.boxTop + row);
         }
         col += count;
     }
@@ -149,8 +178,9 @@ bool readRle(std::istream& in, bool afterHash, Pattern& pattern, std::string& pr
     bool positioned = false;
     long long x = 0;
     long long y = 0;
+    Rules rules{false, "", false, ""};
     for (bool comment = afterHash;; comment = true) {
-        if (comment && !readComment(in, positioned, x, y, problem)) {
+        if (comment && !readComment(in, positioned, x, y, rules, problem)) {
             return false;
         }
         in >> std::ws;
@@ -161,7 +191,8 @@ bool readRle(std::istream& in, bool afterHash, Pattern& pattern, std::string& pr
     }
     long long width = 0;
     long long height = 0;
-    if (!readHeader(in, width, height, pattern.plane, problem)) {
+    if (!readHeader(in, width, height, rules, problem) ||
+        !readRules(rules, pattern.plane, problem)) {
         return false;
     }
     if (!positioned) {

@@ -4,6 +4,8 @@
 // (dead) and 'o' (live), '$' ending a row, up to '!'. A "#CXRLE Pos=X,Y"
 // comment, which editors write, gives the coordinates of the pattern's
 // top-left cell; without it that cell is at -W/2, -H/2, rounded towards 0.
+// Older files give their rule on a "#r" line; where the header gives one
+// too, the two must agree.
 #pragma once
 
 #include <iosfwd>

@@ -108,13 +108,24 @@ const char* surfaceName(char letter) {
     }
 }
 
-}  // namespace
-
-bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
+std::string upperCase(const std::string& rule) {
     std::string text;
     for (const char ch : rule) {
         text += upper(ch);
     }
+    return text;
+}
+
+// True if the rule, whatever its plane, is Conway's.
+bool playsConway(const std::string& rule) {
+    const std::string text = upperCase(rule);
+    return isConway(text.substr(0, text.find(':')));
+}
+
+}  // namespace
+
+bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
+    const std::string text = upperCase(rule);
     if (text.empty()) {
         problem = std::string("gives an empty rule") + conwayOnly;
         return false;
@@ -148,10 +159,41 @@ bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
 
 bool takeRule(std::istream& in, Plane& plane, std::string& problem) {
     std::string rule;
+    return takeRuleText(in, rule, problem) && readRule(rule, plane, problem);
+}
+
+bool takeRuleText(std::istream& in, std::string& rule, std::string& problem) {
     if (!takeRestOfLine(in, rule)) {
         problem =
             "is damaged: its rule is longer than " + std::to_string(ruleLimit) + " characters";
         return false;
     }
-    return readRule(rule, plane, problem);
+    return true;
+}
+
+bool readTwoRules(const std::string& first, const char* firstPlace, const std::string& second,
+                  const char* secondPlace, Plane& plane, std::string& problem) {
+    Plane firstPlane{0, 0};
+    Plane secondPlane{0, 0};
+    std::string firstProblem;
+    std::string secondProblem;
+    const bool firstGood = readRule(first, firstPlane, firstProblem);
+    const bool secondGood = readRule(second, secondPlane, secondProblem);
+    if (firstGood && secondGood && firstPlane.rows == secondPlane.rows &&
+        firstPlane.cols == secondPlane.cols) {
+        plane = firstPlane;
+        return true;
+    }
+    // Another rule is refused for itself, and so is a plane that both get
+    // wrong; two planes that differ, only one of them refused or neither,
+    // are refused together, since either might be the one meant.
+    if (!playsConway(first) || (!firstGood && !secondGood)) {
+        problem = firstProblem;
+    } else if (!playsConway(second)) {
+        problem = secondProblem;
+    } else {
+        problem = "gives the rule " + shownText(first) + " " + firstPlace + " but " +
+                  shownText(second) + " " + secondPlace;
+    }
+    return false;
 }

@@ -1,4 +1,4 @@
-// The rule a pattern file gives, as RLE's "rule =" and Life 1.05's "#R" write it.
+// The rule a pattern file gives, as RLE's "rule =" and "#r" and Life 1.05's "#R" write it.
 //
 // The program plays Conway's rule on a plane whose edges are dead. Conway's
 // rule is accepted in every common spelling, in any letter case and with its
@@ -22,3 +22,13 @@ bool readRule(const std::string& rule, Plane& plane, std::string& problem);
 
 // Reads the rest of the line as a rule, as readRule does.
 bool takeRule(std::istream& in, Plane& plane, std::string& problem);
+
+// Takes the rest of the line as a rule's text, to be read later; false, setting problem, if it
+// is longer than any rule.
+bool takeRuleText(std::istream& in, std::string& rule, std::string& problem);
+
+// Reads the rules that two places of one file give, such as "on its #r line" and "in its
+// header": both must be Conway's rule on the same plane; otherwise sets problem, naming both
+// where their planes disagree.
+bool readTwoRules(const std::string& first, const char* firstPlace, const std::string& second,
+                  const char* secondPlace, Plane& plane, std::string& problem);

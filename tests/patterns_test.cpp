@@ -90,6 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
             "RleRuleInOtherSpellings", "x = 2, y = 1, rule = 23/3\n2o!", 20, 40, 10, 20, {"**"}},
         PatternCase{
             "RleRuleInLowerCase", "x = 2, y = 1, rule = b3/s23 \n2o!", 20, 40, 10, 20, {"**"}},
+        PatternCase{"RleRuleOnAnOlderCommentLine",
+                    "#N g\n#r 23/3\nx = 2, y = 1\n2o!",
+                    20,
+                    40,
+                    10,
+                    20,
+                    {"**"}},
         PatternCase{"RleWhiteSpaceAndTextAfterTheEnd",
                     "  x = 3 , y = 2\n o\n b \n$\n3o ! zzz 9q",
                     20,
@@ -376,6 +383,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"*****"}},
         PatternCase{
             "UnboundedPlane", "x = 3, y = 1, rule = B3/S23:P0,0\n3o!", 20, 40, 10, 19, {"***"}},
+        PatternCase{"PlaneOnTheRuleLineAlone", "#r B3/S23:P10,8\nx = 3, y = 3\nbo$2bo$3o!", 8, 10,
+                    4, 5, glider},
+        PatternCase{"PlaneOnTheRuleLineAndInTheHeader",
+                    "#r 23/3:p8,6\n#C spelt another way\nx = 2, y = 1, rule = B3/S23:P8,6\n2o!",
+                    6,
+                    8,
+                    4,
+                    4,
+                    {"**"}},
         PatternCase{"PositionWithoutAPlane",
                     "#CXRLE Pos=-100,7\nx = 3, y = 1\n3o!",
                     20,
@@ -414,6 +430,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: the pattern ends before its '!'"},
         RefusalCase{"RleTooWide", "x = 44, y = 3\n44o!",
                     "holds a pattern of 3 rows by 44 columns" TOO_LARGE},
+        RefusalCase{"RleOneRunTooWide", "x = 200, y = 1\n10b100o!",
+                    "holds a pattern of 1 row by 100 columns" TOO_LARGE},
         RefusalCase{"RleTooWideAfterItsFirstCell", "x = 50, y = 1\no5bo40bo!",
                     "holds a pattern of 1 row by 48 columns" TOO_LARGE},
         RefusalCase{"RleNoRows", "x = 0, y = 0\n!", "holds no live cells"},
@@ -439,6 +457,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RleRuleLongerThanAnyRule",
                     "x = 1, y = 1, rule = B3/S23" + std::string(1000, ' ') + "x\no!",
                     "is damaged: its rule is longer than 1000 characters"},
+        // Older files give their rule on a #r line, read as the header's.
+        RefusalCase{"RleOtherRuleOnACommentLine", "#N HighLife\n#r 23/36\nx = 3, y = 3\nbo$2bo$3o!",
+                    "gives the rule 23/36; this program plays B3/S23 only"},
+        RefusalCase{"RleEmptyRuleOnACommentLine", "#r \nx = 1, y = 1\no!",
+                    "gives an empty rule; this program plays B3/S23 only"},
+        RefusalCase{"RleOtherRuleInTheHeaderBelowARuleLine",
+                    "#r 23/3\nx = 1, y = 1, rule = B36/S23\no!",
+                    "gives the rule B36/S23; this program plays B3/S23 only"},
+        RefusalCase{"RlePlaneOnTheRuleLineOnly", "#r B3/S23:P10,10\nx = 1, y = 1, rule = 23/3\no!",
+                    "gives the rule B3/S23:P10,10 on its #r line but 23/3 in its header"},
+        RefusalCase{"RleTorusInTheHeaderOnly", "#r 23/3\nx = 1, y = 1, rule = B3/S23:T10,10\no!",
+                    "gives the rule 23/3 on its #r line but B3/S23:T10,10 in its header"},
+        RefusalCase{"RlePlanesOfTwoSizes", "#r 23/3:P10,10\nx = 1, y = 1, rule = B3/S23:P10,8\no!",
+                    "gives the rule 23/3:P10,10 on its #r line but B3/S23:P10,8 in its header"},
+        RefusalCase{"RleTorusInBoth", "#r 23/3:T5,5\nx = 1, y = 1, rule = B3/S23:T5,5\no!",
+                    "gives the rule 23/3:T5,5, on a torus; this board does not wrap around"},
         RefusalCase{"RleDamagedPosition", "#CXRLE Pos=1\nx = 1, y = 1\no!",
                     "is damaged: its #CXRLE line does not give Pos=x,y"},
         RefusalCase{"PlaintextOtherCharacter", ".O.\n.X.\n",
@@ -640,6 +674,27 @@ TEST(Examples, TheGliderInABoxEndsAsABlockInItsCorner) {
     Rows block(10, std::string(10, ' '));
     block[8] = block[9] = "        **";
     EXPECT_EQ(interior(box.board, box.numRows, box.numCols), block);
+}
+
+// On an endless plane the acorn and the R-pentomino grow for thousands of
+// generations; on this bounded board each falls into a cycle of period 2,
+// from generation 129 and 69 on.
+TEST(Examples, TheAcornAndTheRPentominoFallIntoACycleOfTwo) {
+    for (const auto& [name, start] : {std::pair{"acorn.rle", 129}, {"r_pentomino.rle", 69}}) {
+        Loaded loaded = readExample(name);
+        ASSERT_TRUE(loaded.ok) << name << ": " << loaded.problem;
+        std::vector<Rows> generations;
+        for (int generation = 0; generation <= start + 2; ++generation) {
+            generations.push_back(interior(loaded.board, loaded.numRows, loaded.numCols));
+            nextGeneration(loaded.board, loaded.numRows, loaded.numCols);
+        }
+        const auto at = [&](int generation) {
+            return generations[static_cast<size_t>(generation)];
+        };
+        EXPECT_EQ(at(start + 2), at(start)) << name;
+        EXPECT_NE(at(start + 1), at(start)) << name;
+        EXPECT_NE(at(start + 1), at(start - 1)) << name;
+    }
 }
 
 TEST(Examples, TheBuiltInBoardAsAFile) {
