@@ -1,5 +1,6 @@
 // Animate's delay: it is really counted down, and it comes after every frame.
-// Only a lower bound on time is checked, which a busy machine cannot break.
+// Only lower bounds are checked, on time and against a countdown timed beside
+// it, which a busy machine cannot break: it can only slow a run.
 
 #include "dialogue/play.h"
 
@@ -23,6 +24,29 @@ double secondsOf(void (*work)()) {
 // No machine counts a volatile double down ten thousand million times a second.
 TEST(Animate, TheDelayIsCountedDownInFull) {
     EXPECT_GE(secondsOf(delayFrame), animationDelay * 1e-10);
+}
+
+// A countdown of the same steps as the program's, built here: the delay is
+// measured against it, on the same machine in the same moment.
+void fullCountdown() {
+    volatile double countdown = animationDelay;
+    while (countdown > 0) {
+        countdown = countdown - 1;
+    }
+}
+
+// A delay cut short, by half or more, takes half the time of a full one or
+// less. The two are measured in turn and the fastest run of each compared: a
+// busy machine only slows a run, and it cannot slow every full countdown
+// while sparing one of the delays.
+TEST(Animate, TheDelayTakesAsLongAsAFullCountdown) {
+    double full = 1e9;
+    double delay = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        full = std::min(full, secondsOf(fullCountdown));
+        delay = std::min(delay, secondsOf(delayFrame));
+    }
+    EXPECT_GE(delay, 0.75 * full) << "delay " << delay << " s, full countdown " << full << " s";
 }
 
 TEST(Animate, EachFrameIsFollowedByTheDelay) {
