@@ -1,6 +1,6 @@
 // Animate's delay: it is really counted down, and it comes after every frame.
-// Only lower bounds are checked, on time and against a countdown timed beside
-// it, which a busy machine cannot break: it can only slow a run.
+// Only lower bounds are checked, on the clock and on processor time against a
+// countdown measured beside it, which a busy machine cannot break.
 
 #include "dialogue/play.h"
 
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <iostream>
 
 #include "board/render.h"
@@ -35,16 +36,24 @@ void fullCountdown() {
     }
 }
 
-// A delay cut short, by half or more, takes half the time of a full one or
-// less. The two are measured in turn and the fastest run of each compared: a
-// busy machine only slows a run, and it cannot slow every full countdown
-// while sparing one of the delays.
+// The processor time that work takes: what other programs run beside it
+// does not count, as it would on the clock.
+double processorSecondsOf(void (*work)()) {
+    const std::clock_t start = std::clock();
+    work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// A delay cut short, by half or more, takes half the processor time of a full
+// one or less. The two are measured in turn and the fastest run of each
+// compared, so that a change of the processor's speed between them cannot
+// make the delay look short.
 TEST(Animate, TheDelayTakesAsLongAsAFullCountdown) {
     double full = 1e9;
     double delay = 1e9;
     for (int round = 0; round < 3; ++round) {
-        full = std::min(full, secondsOf(fullCountdown));
-        delay = std::min(delay, secondsOf(delayFrame));
+        full = std::min(full, processorSecondsOf(fullCountdown));
+        delay = std::min(delay, processorSecondsOf(delayFrame));
     }
     EXPECT_GE(delay, 0.75 * full) << "delay " << delay << " s, full countdown " << full << " s";
 }
