@@ -59,10 +59,10 @@ TEST(Animate, TheDelayTakesAsLongAsAFullCountdown) {
 }
 
 TEST(Animate, EachFrameIsFollowedByTheDelay) {
-    const double delay = std::min(secondsOf(delayFrame), secondsOf(delayFrame));
+    const double delay = std::min(processorSecondsOf(delayFrame), processorSecondsOf(delayFrame));
     NullBuffer discard;
     std::streambuf* const shown = std::cout.rdbuf(&discard);
-    const double animation = secondsOf([] {
+    const double animation = processorSecondsOf([] {
         Board board;
         int numRows = 0;
         int numCols = 0;
