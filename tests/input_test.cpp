@@ -66,6 +66,10 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"~x ~\\/x \\~/x '~/x'", "~x", true, "~\\/x"},
         {"\\~/x", "~/x", false, ""},
         {"\"a b\"c", "a b", false, "c"},
+        // Only a ~ that begins the path is the home folder.
+        {"~/x~/y", "/home/ana/x~/y", false, ""},
+        // An escaped backslash is part of the name; ~\ is the home folder on Windows only.
+        {"~\\\\glider.txt", "~\\glider.txt", false, ""},
     };
     for (const auto& test : cases) {
         CinFeed in(test.typed);
@@ -75,6 +79,12 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         std::string rest;
         std::cin >> rest;
         EXPECT_EQ(rest, test.rest) << readable(test.typed);
+    }
+    // A home folder that is set but empty is none: ~/x is not /x.
+    setenv("HOME", "", 1);
+    {
+        CinFeed in("~/x");
+        EXPECT_EQ(readPath().path, "~/x");
     }
     // With no home folder known, ~ is taken as typed.
     unsetenv("HOME");

@@ -79,7 +79,22 @@ expect_shown("${out}" "Life.\n\n|||\n|*|\n|||\n\nRows: 1,\tColumns: 1,\tLive: 1,
 run(0 "x\ry")
 expect_shown("${out}" "Life.\n\nThe file x<carriage return>y could not be opened.\nYou have the following options:\n"
   "life x<CR>y")
+# A lone - is a file name, as - is to most programs that read files.
+run(0 -)
+expect_shown("${out}" "Life.\n\nThe file - could not be opened.\nYou have the following options:\n"
+  "life -")
 unset(input)
+
+# With standard input closed, the board file opens on descriptor 0: it is
+# still loaded, and its bytes are never taken for answers.
+if(NOT EMULATOR AND NOT CRLF)
+  execute_process(COMMAND sh -c "exec \"$0\" -- \"$1\" 0<&-" ${LIFE} -dot.txt
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status WORKING_DIRECTORY ${WORKDIR})
+  if(NOT status EQUAL 0 OR NOT out MATCHES "Game of Life.\n\n\\|\\|\\|\n\\|\\*\\|\n\\|\\|\\|\n\nRows: 1,"
+     OR out MATCHES "could not be opened")
+    message(FATAL_ERROR "life -dot.txt with standard input closed exited with ${status}:\n${out}${err}")
+  endif()
+endif()
 
 # Output that cannot be written: --help, --version and the game alike.
 if(EXISTS /dev/full AND NOT CRLF)

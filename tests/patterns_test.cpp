@@ -518,6 +518,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "around"},
         RefusalCase{"RlePlaneWithoutItsHeight", "x = 1, y = 1, rule = B3/S23:P10\no!",
                     "gives the rule B3/S23:P10, whose plane is not :Pw,h"},
+        RefusalCase{"RlePlaneWithoutItsWidth", "x = 1, y = 1, rule = B3/S23:P,10\no!",
+                    "gives the rule B3/S23:P,10, whose plane is not :Pw,h"},
+        RefusalCase{"RlePlaneOfTheLargestInt", "x = 1, y = 1, rule = B3/S23:P2147483647,10\no!",
+                    "asks for a plane of 2147483647 columns; the board holds at most 43 columns"},
         RefusalCase{"RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
                     "asks for a plane of 44 columns; the board holds at most 43 columns"},
         RefusalCase{"RlePlaneTooTall", "x = 1, y = 1, rule = B3/S23:P0,24\no!",
@@ -574,6 +578,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Life105NoLiveCell", "#Life 1.05\n#P 0 0\n...\n", "holds no live cells"},
         RefusalCase{"Macrocell", "[M2] (golly 4.2)\n#R B3/S23\n1 2 3 4 5\n",
                     "is a macrocell file, a format for patterns far larger than this board"},
+        // Almost a known first line: not Life 1.05, and not a macrocell file.
+        RefusalCase{"Life107IsReadAsRle", "#Life 1.07\n*\n",
+                    "is damaged: its header is not x = W, y = H"},
+        RefusalCase{"HashL5IsReadAsRle", "#L5\n*\n", "is damaged: its header is not x = W, y = H"},
+        RefusalCase{"BracketButNotMacrocell", "[M1]\n#R B3/S23\n1 2 3 4 5\n",
+                    "does not hold a board"},
         RefusalCase{"HalfAByteOrderMark", "\xEF\xBB 1 1 *", "does not hold a board"}),
     refusalName);
 

@@ -13,8 +13,11 @@
 #include <pty.h>
 #endif
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -112,6 +115,51 @@ TEST(Terminal, EndOfInputAtAPromptEndsTheProgram) {
     // Ctrl-D at the start of a line: the terminal's end of input.
     answer(session, "How many turns do you want to play for? ", "\x04");
     EXPECT_EQ(exitStatus(session), 0);
+}
+
+// Runs the program with one argument, its standard output a terminal whose
+// other end has already hung up, and gives its exit status and standard error.
+std::pair<int, std::string> runHungUp(const char* argument) {
+    int master = -1;
+    int terminal = -1;
+    int errors[2] = {-1, -1};
+    if (openpty(&master, &terminal, nullptr, nullptr, nullptr) != 0 || pipe(errors) != 0) {
+        return {-3, "no terminal or pipe"};
+    }
+    close(master);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(terminal, STDOUT_FILENO);
+        dup2(errors[1], STDERR_FILENO);
+        close(terminal);
+        close(errors[0]);
+        close(errors[1]);
+        execl(lifePath, lifePath, argument, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(terminal);
+    close(errors[1]);
+    std::string text;
+    char chunk[256];
+    for (ssize_t got = 0; (got = read(errors[0], chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    close(errors[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+// A terminal that has hung up takes no output: each write fails at once, not
+// only when the output is flushed at the end, as into a full disk.
+TEST(Terminal, HelpAndVersionToAHungUpTerminalSayTheyCannotWrite) {
+    const std::string cannot =
+        std::string("life: cannot write to standard output: ") + std::strerror(EIO) + "\n";
+    for (const char* argument : {"--help", "--version"}) {
+        const auto [status, errors] = runHungUp(argument);
+        EXPECT_EQ(status, 1) << argument;
+        EXPECT_EQ(errors, cannot) << argument;
+    }
 }
 
 }  // namespace
