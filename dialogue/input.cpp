@@ -40,6 +40,12 @@ char readChar() {
     return answer;
 }
 
+void pauseForInput() {
+    std::cout << "Enter any letter then press enter to continue: ";
+    readChar();
+    std::cout << std::endl;
+}
+
 bool askYesNo(const std::string& question, const char* complaint) {
     for (;;) {
         std::cout << question;

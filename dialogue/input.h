@@ -37,6 +37,9 @@ struct TypedPath {
 // follows the path stays for the next prompts.
 TypedPath readPath();
 
+// Waits for any character other than white space, then ends the line.
+void pauseForInput();
+
 // Asks question until the answer is y, Y, n or N, printing complaint after any
 // other; true for y or Y.
 bool askYesNo(const std::string& question, const char* complaint);

@@ -5,6 +5,7 @@
 
 #include "board/grid.h"
 #include "board/render.h"
+#include "dialogue/input.h"
 #include "dialogue/menus.h"
 #include "dialogue/options.h"
 #include "dialogue/output.h"

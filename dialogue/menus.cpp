@@ -80,12 +80,6 @@ int mainMenu() {
     }
 }
 
-void pauseForInput() {
-    std::cout << "Enter any letter then press enter to continue: ";
-    readChar();
-    std::cout << std::endl;
-}
-
 void restartGame(BoardRow* board, const BoardRow* savedBoard, int numRows, int numCols) {
     copyBoard(board, savedBoard, numRows, numCols);
 }

@@ -1,4 +1,4 @@
-// The program's top-level dialogue: banner, set-up menu, main menu, pause.
+// The program's top-level dialogue: banner, set-up menu, main menu, restart.
 #pragma once
 
 #include "board/grid.h"
@@ -16,9 +16,6 @@ void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCol
 
 // Shows the main menu until the answer is a choice from 1 to 6, and returns it.
 int mainMenu();
-
-// Waits for any character other than white space, then ends the line.
-void pauseForInput();
 
 // Brings back the board as it was set up.
 void restartGame(BoardRow* board, const BoardRow* savedBoard, int numRows, int numCols);

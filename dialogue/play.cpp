@@ -5,7 +5,6 @@
 #include "board/generation.h"
 #include "board/render.h"
 #include "dialogue/input.h"
-#include "dialogue/menus.h"
 
 void delayFrame() {
     // A volatile counter cannot be folded away, so the delay is the same at
