@@ -7,10 +7,11 @@
 void printIntro();
 
 // Loads boardFile, if not null, or else shows the set-up menu until a source has filled board and
-// set the counts.
+// set the counts, or a Ctrl-C has cancelled the set-up.
 void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardFile);
 
-// Sets up a new board, from boardFile if not null, frames and shows it, pauses, and saves it.
+// Sets up a new board, from boardFile if not null, frames and shows it, pauses, and makes it both
+// the current and the set-up board; after a Ctrl-C that cancels it, all four stay as they were.
 void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols,
                 const char* boardFile);
 
