@@ -1,5 +1,6 @@
 #include "dialogue/instream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +10,7 @@
 #include <io.h>
 #include <windows.h>
 #else
-#include <poll.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -66,11 +67,19 @@ long readSome(char* into, unsigned size) {
         if (stepCancelled()) {
             return 0;
         }
-        // Waiting in poll(), never in read(): a Ctrl-C that cancels the step
-        // makes the waker readable, whenever it comes, and a non-blocking
-        // standard input is waited on like any other.
-        pollfd ready[2] = {{0, POLLIN, 0}, {cancelWaker(), POLLIN, 0}};
-        if (poll(ready, cancelWaker() >= 0 ? 2 : 1, -1) < 0 && errno == EINTR) {
+        // Waiting in select(), never in read(): a Ctrl-C that cancels the
+        // step makes the waker readable, whenever it comes, and a
+        // non-blocking standard input is waited on like any other. (macOS's
+        // poll() does not take terminals; its select() does.)
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(STDIN_FILENO, &ready);
+        const int waker = cancelWaker();
+        if (waker >= 0) {
+            FD_SET(waker, &ready);
+        }
+        if (select(std::max(waker, STDIN_FILENO) + 1, &ready, nullptr, nullptr, nullptr) < 0 &&
+            errno == EINTR) {
             continue;
         }
         if (stepCancelled()) {

@@ -2,8 +2,9 @@
 // Ctrl-C that cancels nothing, and watched for faults.
 //
 // std::cin reads through a buffer of this file's own, which
-//  - waits for input with poll() where standard input is non-blocking (left
-//    so by another program), rather than take "no data yet" as its end;
+//  - waits for input with select() where standard input is non-blocking
+//    (left so by another program), rather than take "no data yet" as its
+//    end;
 //  - gives up the read at once when a Ctrl-C cancels the step under way, as
 //    if the input had ended there; the readers tell the two apart;
 //  - on a read error (a directory, a closed descriptor, a lost terminal)

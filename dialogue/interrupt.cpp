@@ -62,7 +62,7 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
 #else
 
 // The ends of a pipe that the handler writes a byte into when it cancels a
-// step; a wait for input polls the other end.
+// step; a wait for input watches the other end.
 int wakeRead = -1;
 int wakeWrite = -1;
 
@@ -137,7 +137,7 @@ void catchInterrupts() {
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     // Writes interrupted by Ctrl-C are resumed by the system; reads wait in
-    // poll(), which the wake pipe ends.
+    // select(), which the wake pipe ends.
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
 #endif
