@@ -22,8 +22,9 @@ std::atomic<unsigned> interrupts{0};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
               "a signal handler may only touch lock-free atomics");
 
-// When the last Ctrl-C that was taken came, in milliseconds of a steady clock.
-// Only the handler reads and writes it, and it does not run nested.
+// When the last Ctrl-C that was taken came, in milliseconds of a steady
+// clock. Only the handler uses these (atomic for Windows, where two events
+// may come on two threads).
 std::atomic<long long> lastTaken{0};
 std::atomic<bool> anyTaken{false};
 
