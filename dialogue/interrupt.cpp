@@ -144,10 +144,7 @@ void catchInterrupts() {
 #endif
 }
 
-void beginStep() {
-    cancelled = false;
-    underway = true;
-}
+void beginStep() { underway = true; }
 
 bool stepCancelled() { return cancelled; }
 

@@ -25,8 +25,8 @@ struct Child {
 };
 
 // Starts the program with input as its standard input (closed if -1), and
-// pipes for its standard output and error.
-Child start(int input) {
+// pipes for its standard output and error; with SIGINT ignored if asked.
+Child start(int input, bool sigintIgnored = false) {
     int out[2];
     int err[2];
     if (pipe(out) != 0 || pipe(err) != 0) {
@@ -42,6 +42,9 @@ Child start(int input) {
         }
         dup2(out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
+        if (sigintIgnored) {
+            signal(SIGINT, SIG_IGN);
+        }
         execl(lifePath, lifePath, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -77,6 +80,11 @@ Ended finish(Child& run) {
     return ended;
 }
 
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 int lineCount(const std::string& text, const std::string& line) {
     int count = 0;
     for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
@@ -107,7 +115,9 @@ TEST(Streams, StandardInputThatCannotBeReadEndsWithStatusOne) {
         EXPECT_EQ(ended.status, 1);
         EXPECT_EQ(ended.err,
                   std::string("life: cannot read standard input: ") + test.reason + "\n");
-        EXPECT_NE(ended.out.find("[4] Generate Random Board\n"), std::string::npos) << ended.out;
+        // The set-up menu, and the line end that ends its prompt, as at the
+        // end of input.
+        EXPECT_TRUE(endsWith(ended.out, "[4] Generate Random Board\n\n")) << ended.out;
     }
     close(directory);
     rmdir(folder);
@@ -133,7 +143,27 @@ TEST(Streams, ANonBlockingInputIsWaitedOn) {
     EXPECT_EQ(ended.status, 0);
     EXPECT_EQ(ended.err, "");
     EXPECT_EQ(lineCount(ended.out, "Rows: 15,\tColumns: 20,\tLive: 72,\tPercent: 0.24\n"), 1);
-    EXPECT_EQ(ended.out.substr(ended.out.size() - 21), "[6] Stop the Program\n");
+    EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
+}
+
+// Started with SIGINT ignored (in the background of a shell without job
+// control), the program keeps it ignored, as every tool does: SIGINT at the
+// main menu does not end it.
+TEST(Streams, ASigintIgnoredAtTheStartStaysIgnored) {
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    Child run = start(in[0], true);
+    close(in[0]);
+    const std::string setUp = "3\nx\n";
+    ASSERT_EQ(write(in[1], setUp.data(), setUp.size()), static_cast<ssize_t>(setUp.size()));
+    usleep(300000);
+    kill(run.pid, SIGINT);
+    usleep(100000);
+    ASSERT_EQ(write(in[1], "6\n", 2), 2);
+    close(in[1]);
+    const Ended ended = finish(run);
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
 }
 
 // SIGINT sent again and again while the program waits for a full pipe to
@@ -183,7 +213,7 @@ TEST(Streams, SigintWhileWritingToAFullPipeLosesNothing) {
     EXPECT_LT(shown, turns) << "Play was not stopped";
     // The answers left over reached the main menu, each a complaint there.
     EXPECT_GT(lineCount(ended.out, "Please enter an option from 1 to 6.\n"), 0);
-    EXPECT_EQ(ended.out.substr(ended.out.size() - 21), "[6] Stop the Program\n");
+    EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
 }
 
 }  // namespace

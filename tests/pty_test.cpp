@@ -44,28 +44,43 @@ Session start() {
     return session;
 }
 
+// Adds what the terminal shows within a tenth of a second to the screen;
+// false once the program has closed it.
+bool readMore(Session& session) {
+    pollfd ready{session.fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) {
+        return true;
+    }
+    char chunk[4096];
+    const ssize_t got = read(session.fd, chunk, sizeof chunk);
+    if (got <= 0) {
+        return false;
+    }
+    session.screen.append(chunk, static_cast<size_t>(got));
+    return true;
+}
+
+const auto patience = std::chrono::seconds(20);
+
 // Reads the terminal until text has appeared after the last awaited text.
 bool waitFor(Session& session, const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         const size_t found = session.screen.find(text, session.seen);
         if (found != std::string::npos) {
             session.seen = found + text.size();
             return true;
         }
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (std::chrono::steady_clock::now() > deadline || !readMore(session)) {
             return false;
         }
-        pollfd ready{session.fd, POLLIN, 0};
-        if (poll(&ready, 1, 100) <= 0) {
-            continue;
-        }
-        char chunk[4096];
-        const ssize_t got = read(session.fd, chunk, sizeof chunk);
-        if (got <= 0) {
-            return false;
-        }
-        session.screen.append(chunk, static_cast<size_t>(got));
+    }
+}
+
+// Reads what the program shows until it ends (or patience runs out).
+void readToEnd(Session& session) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline && readMore(session)) {
     }
 }
 
@@ -270,9 +285,11 @@ TEST(Terminal, CtrlCStopsAnimateAndAQuickSecondPressDoesNotEndTheGame) {
     answer(session, mainMenu, "5\n");
     ASSERT_TRUE(waitFor(session, "||||||||||||||||||||||\r\n\r\n\r\n\r\n\r\n")) << session.screen;
     const auto pressed = std::chrono::steady_clock::now();
-    for (int press = 0; press < 8; ++press) {
+    // A key held down for most of a second: each press is close behind the
+    // last, though the last is far behind the first.
+    for (int press = 0; press < 20; ++press) {
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
-        usleep(30000);
+        usleep(40000);
     }
     ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
     // Well within the animation's hundred frames.
@@ -341,6 +358,7 @@ TEST(Terminal, CtrlCDropsTheAnswersTypedAhead) {
     ASSERT_TRUE(waitFor(session, mainMenu)) << session.screen;
     const size_t menu = session.seen;
     answer(session, "", "6\n");
+    readToEnd(session);
     EXPECT_EQ(exitStatus(session), 0);
     EXPECT_EQ(session.screen.find("Rows:", menu), std::string::npos) << session.screen;
 }
