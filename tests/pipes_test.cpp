@@ -20,8 +20,9 @@ namespace {
 
 struct Child {
     pid_t pid = -1;
-    int out = -1;  // the program's standard output
-    int err = -1;  // its standard error
+    int out = -1;          // the program's standard output
+    int err = -1;          // its standard error
+    std::string outSoFar;  // what readUntil has read of the output
 };
 
 // Starts the program with input as its standard input (closed if -1), and
@@ -32,9 +33,13 @@ Child start(int input, bool sigintIgnored = false) {
     if (pipe(out) != 0 || pipe(err) != 0) {
         return {};
     }
+    // A program that ends early is reported by its status; writing to it
+    // must not end the test by SIGPIPE. The program keeps SIGPIPE's default.
+    signal(SIGPIPE, SIG_IGN);
     Child run;
     run.pid = fork();
     if (run.pid == 0) {
+        signal(SIGPIPE, SIG_DFL);
         if (input >= 0) {
             dup2(input, STDIN_FILENO);
         } else {
@@ -65,6 +70,18 @@ std::string readAll(int fd) {
     return text;
 }
 
+// Reads the program's output until text has come (or the output ends).
+void readUntil(Child& run, const std::string& text) {
+    char chunk[4096];
+    while (run.outSoFar.find(text) == std::string::npos) {
+        const ssize_t got = read(run.out, chunk, sizeof chunk);
+        if (got <= 0) {
+            return;
+        }
+        run.outSoFar.append(chunk, static_cast<size_t>(got));
+    }
+}
+
 // What the program wrote, and how it ended: its exit status, or 128 and a signal.
 struct Ended {
     std::string out;
@@ -73,7 +90,7 @@ struct Ended {
 };
 
 Ended finish(Child& run) {
-    Ended ended{readAll(run.out), readAll(run.err), -1};
+    Ended ended{run.outSoFar + readAll(run.out), readAll(run.err), -1};
     int status = 0;
     waitpid(run.pid, &status, 0);
     ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -156,7 +173,7 @@ TEST(Streams, ASigintIgnoredAtTheStartStaysIgnored) {
     close(in[0]);
     const std::string setUp = "3\nx\n";
     ASSERT_EQ(write(in[1], setUp.data(), setUp.size()), static_cast<ssize_t>(setUp.size()));
-    usleep(300000);
+    readUntil(run, "[6] Stop the Program\n");
     kill(run.pid, SIGINT);
     usleep(100000);
     ASSERT_EQ(write(in[1], "6\n", 2), 2);
@@ -183,7 +200,10 @@ TEST(Streams, SigintWhileWritingToAFullPipeLosesNothing) {
     close(in[1]);
     Child run = start(in[0]);
     close(in[0]);
-    usleep(300000);  // the output pipe fills, and the program waits on it
+    // Once the first turn is shown, no more is read: the rest of the turns
+    // fill the pipe, and the program waits on it.
+    readUntil(run, "Percent: 0.24\nEnter any letter");
+    usleep(200000);
     for (int signal = 0; signal < 20; ++signal) {
         kill(run.pid, SIGINT);
         usleep(5000);
