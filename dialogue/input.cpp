@@ -4,6 +4,7 @@
 #include <iostream>
 #include <istream>
 
+#include "dialogue/interrupt.h"
 #include "sources/characters.h"
 
 namespace {
@@ -14,14 +15,26 @@ namespace {
     std::exit(0);
 }
 
+// A read that gave nothing: the end of input ends the program, while after a
+// Ctrl-C that cancelled the step the reader returns with no answer.
+void noAnswer() {
+    if (!stepCancelled()) {
+        endOfInput();
+    }
+}
+
 }  // namespace
 
 bool readInt(int& value) {
+    if (stepCancelled()) {
+        return false;
+    }
     if (std::cin >> value) {
         return true;
     }
     if (std::cin.eof() || std::cin.bad()) {
-        endOfInput();
+        noAnswer();
+        return false;
     }
     // Not a number, or too large for an int: drop the rest of this word
     // only, so whatever follows on the line still answers later prompts.
@@ -34,14 +47,23 @@ bool readInt(int& value) {
 
 char readChar() {
     char answer = 0;
-    if (!(std::cin >> answer)) {
-        endOfInput();
+    if (!stepCancelled() && !(std::cin >> answer)) {
+        noAnswer();
     }
     return answer;
 }
 
+void pauseForInput() {
+    if (stepCancelled()) {
+        return;
+    }
+    std::cout << "Enter any letter then press enter to continue: ";
+    readChar();
+    std::cout << std::endl;
+}
+
 bool askYesNo(const std::string& question, const char* complaint) {
-    for (;;) {
+    while (!stepCancelled()) {
         std::cout << question;
         const char answer = readChar();
         if (answer == 'y' || answer == 'Y') {
@@ -50,8 +72,11 @@ bool askYesNo(const std::string& question, const char* complaint) {
         if (answer == 'n' || answer == 'N') {
             return false;
         }
-        std::cout << complaint << std::endl;
+        if (!stepCancelled()) {
+            std::cout << complaint << std::endl;
+        }
     }
+    return false;
 }
 
 namespace {
@@ -83,10 +108,14 @@ std::string fromHome(const std::string& path) {
 
 TypedPath readPath() {
     TypedPath typed{"", false};
+    if (stepCancelled()) {
+        return typed;
+    }
     std::cin >> std::ws;
     const int first = std::cin.peek();
     if (first == eof) {
-        endOfInput();
+        noAnswer();
+        return typed;
     }
     if (first == '"' || first == '\'') {
         std::cin.get();

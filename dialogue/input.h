@@ -11,8 +11,13 @@
 //    prompt answers as it answers a number out of its range.
 //  - A one-character answer is the next character that is not white space,
 //    so Enter alone answers nothing and "yes" answers y, leaving "es".
-//  - At the end of input, or on a read error, the program ends the current
-//    line and exits with status 0, so no prompt can repeat without input.
+//  - At the end of input the program ends the current line and exits with
+//    status 0, so no prompt can repeat without input (a read error exits
+//    with status 1: see instream.h).
+//  - Once a Ctrl-C has cancelled the step under way (see interrupt.h), every
+//    reader gives up at once, reading nothing more: readInt gives false,
+//    readChar 0, readPath what it had, askYesNo false, and pauseForInput
+//    returns. Each prompt's loop then ends without a complaint.
 #pragma once
 
 #include <string>
@@ -36,6 +41,9 @@ struct TypedPath {
 // it. ~ or ~/ at its start (on Windows also ~\) is the home folder. What
 // follows the path stays for the next prompts.
 TypedPath readPath();
+
+// Waits for any character other than white space, then ends the line.
+void pauseForInput();
 
 // Asks question until the answer is y, Y, n or N, printing complaint after any
 // other; true for y or Y.

@@ -5,6 +5,9 @@
 
 #include "board/grid.h"
 #include "board/render.h"
+#include "dialogue/input.h"
+#include "dialogue/instream.h"
+#include "dialogue/interrupt.h"
 #include "dialogue/menus.h"
 #include "dialogue/options.h"
 #include "dialogue/output.h"
@@ -12,6 +15,7 @@
 
 int main(int argc, char* argv[]) {
     watchOutput();
+    watchInput();
     const char* boardFile = nullptr;
     const int status = handleArguments(argc, argv, boardFile);
     if (status != startTheGame) {
@@ -24,12 +28,19 @@ int main(int argc, char* argv[]) {
     int numRows = 0;
     int numCols = 0;
 
+    catchInterrupts();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     printIntro();
     setUpBoard(board, savedBoard, numRows, numCols, boardFile);
 
     for (;;) {
-        switch (mainMenu()) {
+        const int choice = mainMenu();
+        if (choice == 6) {
+            return 0;
+        }
+        // Until the menu comes back, a Ctrl-C cancels what the choice started.
+        beginStep();
+        switch (choice) {
             case 1:
                 playGame(board, numRows, numCols, getNumTurns());
                 break;
@@ -44,11 +55,13 @@ int main(int argc, char* argv[]) {
             case 4:
                 setUpBoard(board, savedBoard, numRows, numCols, nullptr);
                 break;
-            case 5:
+            default:
                 animateGame(board, numRows, numCols, animationTurns);
                 break;
-            default:
-                return 0;
+        }
+        if (endStep()) {
+            dropTypedAhead();
+            endOpenLine();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "board/grid.h"
 #include "board/render.h"
 #include "dialogue/input.h"
+#include "dialogue/interrupt.h"
 #include "sources/datafile.h"
 #include "sources/keyboard.h"
 #include "sources/predefined.h"
@@ -22,7 +23,7 @@ void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardF
     if (boardFile != nullptr && loadBoardFrom(boardFile, board, numRows, numCols, "")) {
         return;
     }
-    for (;;) {
+    while (!stepCancelled()) {
         std::cout << "You have the following options:" << std::endl;
         std::cout << "[1] Enter New Board via Keyboard" << std::endl;
         std::cout << "[2] Load Board from Data File" << std::endl;
@@ -30,7 +31,9 @@ void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardF
         std::cout << "[4] Generate Random Board" << std::endl;
         int choice = 0;
         if (!readInt(choice) || choice < 1 || choice > 4) {
-            std::cout << "Please enter an option from 1 to 4." << std::endl;
+            if (!stepCancelled()) {
+                std::cout << "Please enter an option from 1 to 4." << std::endl;
+            }
             continue;
         }
         switch (choice) {
@@ -54,14 +57,34 @@ void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardF
     }
 }
 
+namespace {
+
+// The board being set up. The sources fill the grid they are given, and a
+// set-up that a Ctrl-C cancels must leave the current board and the set-up
+// board as they were: the new one is built here and copied in at the end.
+Board newBoard;
+
+}  // namespace
+
 void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols,
                 const char* boardFile) {
-    chooseBoard(board, numRows, numCols, boardFile);
-    drawBorder(board, numRows, numCols);
-    displayBoard(board, numRows, numCols);
-    displayStats(board, numRows, numCols);
+    int newRows = 0;
+    int newCols = 0;
+    chooseBoard(newBoard, newRows, newCols, boardFile);
+    if (stepCancelled()) {
+        return;
+    }
+    drawBorder(newBoard, newRows, newCols);
+    displayBoard(newBoard, newRows, newCols);
+    displayStats(newBoard, newRows, newCols);
     pauseForInput();
-    copyBoard(savedBoard, board, numRows, numCols);
+    if (stepCancelled()) {
+        return;
+    }
+    copyBoard(board, newBoard, newRows, newCols);
+    copyBoard(savedBoard, newBoard, newRows, newCols);
+    numRows = newRows;
+    numCols = newCols;
 }
 
 int mainMenu() {
@@ -79,12 +102,6 @@ int mainMenu() {
         }
         std::cout << "Please enter an option from 1 to 6." << std::endl;
     }
-}
-
-void pauseForInput() {
-    std::cout << "Enter any letter then press enter to continue: ";
-    readChar();
-    std::cout << std::endl;
 }
 
 void restartGame(BoardRow* board, const BoardRow* savedBoard, int numRows, int numCols) {

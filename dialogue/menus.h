@@ -1,4 +1,4 @@
-// The program's top-level dialogue: banner, set-up menu, main menu, pause.
+// The program's top-level dialogue: banner, set-up menu, main menu, restart.
 #pragma once
 
 #include "board/grid.h"
@@ -7,18 +7,16 @@
 void printIntro();
 
 // Loads boardFile, if not null, or else shows the set-up menu until a source has filled board and
-// set the counts.
+// set the counts, or a Ctrl-C has cancelled the set-up.
 void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardFile);
 
-// Sets up a new board, from boardFile if not null, frames and shows it, pauses, and saves it.
+// Sets up a new board, from boardFile if not null, frames and shows it, pauses, and makes it both
+// the current and the set-up board; after a Ctrl-C that cancels it, all four stay as they were.
 void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols,
                 const char* boardFile);
 
 // Shows the main menu until the answer is a choice from 1 to 6, and returns it.
 int mainMenu();
-
-// Waits for any character other than white space, then ends the line.
-void pauseForInput();
 
 // Brings back the board as it was set up.
 void restartGame(BoardRow* board, const BoardRow* savedBoard, int numRows, int numCols);

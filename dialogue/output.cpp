@@ -8,6 +8,10 @@
 
 namespace {
 
+// The last character handed to standard output; nothing yet counts as a
+// line that is ended.
+char lastWritten = '\n';
+
 class WatchedOutput : public std::streambuf {
  public:
     explicit WatchedOutput(std::streambuf* target) : target_(target) {}
@@ -19,12 +23,18 @@ class WatchedOutput : public std::streambuf {
                                      traits_type::eof())) {
             fail();
         }
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+            lastWritten = traits_type::to_char_type(ch);
+        }
         return traits_type::not_eof(ch);
     }
 
     std::streamsize xsputn(const char* text, std::streamsize count) override {
         if (target_->sputn(text, count) != count) {
             fail();
+        }
+        if (count > 0) {
+            lastWritten = text[count - 1];
         }
         return count;
     }
@@ -56,4 +66,10 @@ void watchOutput() {
     // object is gone, and it must still find its buffer then.
     static auto* const watched = new WatchedOutput(std::cout.rdbuf());
     std::cout.rdbuf(watched);
+}
+
+void endOpenLine() {
+    if (lastWritten != '\n') {
+        std::cout << std::endl;
+    }
 }

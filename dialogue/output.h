@@ -9,3 +9,7 @@
 
 // Watches std::cout from now on.
 void watchOutput();
+
+// Ends the line that the program's own output left open, if it did, so that
+// what comes next starts at the left margin.
+void endOpenLine();

@@ -5,23 +5,38 @@
 #include "board/generation.h"
 #include "board/render.h"
 #include "dialogue/input.h"
-#include "dialogue/menus.h"
+#include "dialogue/interrupt.h"
+
+namespace {
+
+// How many counts of the delay pass between two looks for a Ctrl-C.
+constexpr unsigned long cancelCheckInterval = 65536;
+
+}  // namespace
 
 void delayFrame() {
     // A volatile counter cannot be folded away, so the delay is the same at
     // every optimisation level.
     volatile double countdown = animationDelay;
+    // A Ctrl-C is looked for now and then, not at every count, so that the
+    // count runs as fast as it always has.
+    unsigned long counted = 0;
     while (countdown > 0) {
         countdown = countdown - 1;
+        if (++counted % cancelCheckInterval == 0 && stepCancelled()) {
+            return;
+        }
     }
 }
 
 int getNumTurns() {
-    for (;;) {
+    while (!stepCancelled()) {
         std::cout << "How many turns do you want to play for? ";
         int numTurns = 0;
         if (!readInt(numTurns) || numTurns <= 0) {
-            std::cout << "Please enter a positive value." << std::endl;
+            if (!stepCancelled()) {
+                std::cout << "Please enter a positive value." << std::endl;
+            }
             continue;
         }
         if (numTurns < confirmThreshold ||
@@ -31,19 +46,25 @@ int getNumTurns() {
             return numTurns;
         }
     }
+    return 0;
 }
 
 void playGame(BoardRow* board, int numRows, int numCols, int numTurns) {
-    for (int turn = 0; turn < numTurns; ++turn) {
+    // A Ctrl-C stops the turns between two steps, never in one: at a pause
+    // the board stays as that turn showed it.
+    for (int turn = 0; turn < numTurns && !stepCancelled(); ++turn) {
         displayBoard(board, numRows, numCols);
         displayStats(board, numRows, numCols);
         pauseForInput();
+        if (stepCancelled()) {
+            return;
+        }
         nextGeneration(board, numRows, numCols);
     }
 }
 
 void animateGame(BoardRow* board, int numRows, int numCols, int numTurns) {
-    for (int turn = 0; turn < numTurns; ++turn) {
+    for (int turn = 0; turn < numTurns && !stepCancelled(); ++turn) {
         displayBoard(board, numRows, numCols);
         nextGeneration(board, numRows, numCols);
         std::cout << std::endl << std::endl << std::endl;

@@ -15,14 +15,17 @@ constexpr double animationDelay = LIFE_ANIMATION_DELAY;
 constexpr double animationDelay = 50000000;
 #endif
 
-// Counts the animation delay down in full, as Animate does after every frame.
+// Counts the animation delay down in full, as Animate does after every frame, unless a Ctrl-C
+// cancels the step.
 void delayFrame();
 
-// Asks for a positive turn count, confirming large ones, and returns it.
+// Asks for a positive turn count, confirming large ones, and returns it; 0 if a Ctrl-C cancelled.
 int getNumTurns();
 
-// Shows the board, its statistics and the pause prompt, then advances it, numTurns times.
+// Shows the board, its statistics and the pause prompt, then advances it, numTurns times, or
+// until a Ctrl-C cancels the step.
 void playGame(BoardRow* board, int numRows, int numCols, int numTurns);
 
-// Shows and advances the board numTurns times, with a busy delay between frames.
+// Shows and advances the board numTurns times, with a busy delay between frames, or until a
+// Ctrl-C cancels the step.
 void animateGame(BoardRow* board, int numRows, int numCols, int numTurns);

@@ -13,6 +13,7 @@
 #endif
 
 #include "dialogue/input.h"
+#include "dialogue/interrupt.h"
 #include "sources/boardfile.h"
 #include "sources/decoder.h"
 #include "sources/messages.h"
@@ -133,6 +134,9 @@ bool loadBoard(BoardRow* board, int& numRows, int& numCols) {
     std::cout << "Please enter the entire file path to the file including its "
               << "name and extension: ";
     const TypedPath typed = readPath();
+    if (stepCancelled()) {
+        return false;
+    }
     // A path cut at a blank is the likeliest reason for a file not found
     // when more of the line follows it.
     return loadBoardFrom(typed.path, board, numRows, numCols,

@@ -3,31 +3,41 @@
 #include <iostream>
 
 #include "dialogue/input.h"
+#include "dialogue/interrupt.h"
 
 namespace {
 
+// After a Ctrl-C nothing more is asked: the board being entered is
+// dropped, and any answer in range lets the entry end.
+
 // Asks for a count from low to high after the given prompt text.
 int askCount(const char* prompt, int low, int high) {
-    for (;;) {
+    while (!stepCancelled()) {
         std::cout << prompt << low << "-" << high << "): ";
         int count = 0;
         if (readInt(count) && count >= low && count <= high) {
             return count;
         }
-        std::cout << "Please enter a value from " << low << " to " << high << "." << std::endl;
+        if (!stepCancelled()) {
+            std::cout << "Please enter a value from " << low << " to " << high << "." << std::endl;
+        }
     }
+    return low;
 }
 
 // Asks for a position from 1 to limit; what names the row or the column.
 int askPosition(const char* prompt, const char* what, int limit) {
-    for (;;) {
+    while (!stepCancelled()) {
         std::cout << prompt;
         int position = 0;
         if (readInt(position) && position >= 1 && position <= limit) {
             return position;
         }
-        std::cout << "Please enter a " << what << " from 1 to " << limit << "." << std::endl;
+        if (!stepCancelled()) {
+            std::cout << "Please enter a " << what << " from 1 to " << limit << "." << std::endl;
+        }
     }
+    return 1;
 }
 
 }  // namespace

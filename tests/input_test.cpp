@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 
+#include "dialogue/interrupt.h"
 #include "test_util.h"
 
 namespace {
@@ -111,6 +113,33 @@ TEST(Input, YesOrNoAsksAgainUntilAnswered) {
     EXPECT_FALSE(askYesNo("Go? ", "Say y or n."));  // b and e, then N
     EXPECT_EQ(out.text(),
               "Go? Say y or n.\nGo? Say y or n.\nGo? Go? Say y or n.\nGo? Say y or n.\nGo? ");
+}
+
+// Once a Ctrl-C has cancelled the step, no reader takes input or prints a
+// prompt; what was waiting answers the next prompt after the step.
+TEST(Input, AfterACtrlCThatCancelsTheStepNothingIsAskedOrTaken) {
+    catchInterrupts();
+    struct sigaction current {};
+    sigaction(SIGINT, nullptr, &current);
+    if (current.sa_handler == SIG_IGN) {
+        GTEST_SKIP() << "SIGINT is ignored here, and stays so";
+    }
+    CinFeed in("7 y ~/x");
+    CoutCapture out;
+    beginStep();
+    ASSERT_EQ(std::raise(SIGINT), 0);
+    ASSERT_TRUE(stepCancelled());
+    int value = 0;
+    EXPECT_FALSE(readInt(value));
+    EXPECT_EQ(readChar(), '\0');
+    EXPECT_EQ(readPath().path, "");
+    EXPECT_FALSE(askYesNo("Go? ", "Say y or n."));
+    pauseForInput();
+    EXPECT_EQ(out.text(), "");
+    EXPECT_TRUE(endStep());
+    EXPECT_FALSE(stepCancelled());
+    ASSERT_TRUE(readInt(value));
+    EXPECT_EQ(value, 7);
 }
 
 // At the end of input every kind of answer ends the line and the program,

@@ -86,11 +86,13 @@ expect_shown("${out}" "Life.\n\nThe file - could not be opened.\nYou have the fo
 unset(input)
 
 # With standard input closed, the board file opens on descriptor 0: it is
-# still loaded, and its bytes are never taken for answers.
+# still loaded, and its bytes are never taken for answers. The pause then
+# finds no standard input, which is a read error.
 if(NOT EMULATOR AND NOT CRLF)
   execute_process(COMMAND sh -c "exec \"$0\" -- \"$1\" 0<&-" ${LIFE} -dot.txt
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status WORKING_DIRECTORY ${WORKDIR})
-  if(NOT status EQUAL 0 OR NOT out MATCHES "Game of Life.\n\n\\|\\|\\|\n\\|\\*\\|\n\\|\\|\\|\n\nRows: 1,"
+  if(NOT status EQUAL 1 OR NOT err STREQUAL "life: cannot read standard input: Bad file descriptor\n"
+     OR NOT out MATCHES "Game of Life.\n\n\\|\\|\\|\n\\|\\*\\|\n\\|\\|\\|\n\nRows: 1,"
      OR out MATCHES "could not be opened")
     message(FATAL_ERROR "life -dot.txt with standard input closed exited with ${status}:\n${out}${err}")
   endif()

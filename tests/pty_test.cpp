@@ -13,15 +13,22 @@
 #include <pty.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "board/generation.h"
+#include "board/render.h"
+#include "dialogue/play.h"
+#include "program.h"
+#include "sources/predefined.h"
 
 namespace {
-
-const char* lifePath = nullptr;
 
 struct Session {
     pid_t pid = -1;
@@ -40,28 +47,43 @@ Session start() {
     return session;
 }
 
+// Adds what the terminal shows within a tenth of a second to the screen;
+// false once the program has closed it.
+bool readMore(Session& session) {
+    pollfd ready{session.fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) {
+        return true;
+    }
+    char chunk[4096];
+    const ssize_t got = read(session.fd, chunk, sizeof chunk);
+    if (got <= 0) {
+        return false;
+    }
+    session.screen.append(chunk, static_cast<size_t>(got));
+    return true;
+}
+
+const auto patience = std::chrono::seconds(20);
+
 // Reads the terminal until text has appeared after the last awaited text.
 bool waitFor(Session& session, const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         const size_t found = session.screen.find(text, session.seen);
         if (found != std::string::npos) {
             session.seen = found + text.size();
             return true;
         }
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (std::chrono::steady_clock::now() > deadline || !readMore(session)) {
             return false;
         }
-        pollfd ready{session.fd, POLLIN, 0};
-        if (poll(&ready, 1, 100) <= 0) {
-            continue;
-        }
-        char chunk[4096];
-        const ssize_t got = read(session.fd, chunk, sizeof chunk);
-        if (got <= 0) {
-            return false;
-        }
-        session.screen.append(chunk, static_cast<size_t>(got));
+    }
+}
+
+// Reads what the program shows until it ends (or patience runs out).
+void readToEnd(Session& session) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline && readMore(session)) {
     }
 }
 
@@ -71,12 +93,13 @@ void answer(Session& session, const std::string& prompt, const std::string& keys
     ASSERT_EQ(write(session.fd, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
 }
 
+// How the program ended: its exit status, or 128 and the signal that ended it.
 int exitStatus(Session& session) {
     int status = 0;
     for (int waited = 0; waited < 200; ++waited) {
         if (waitpid(session.pid, &status, WNOHANG) == session.pid) {
             close(session.fd);
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         usleep(50000);
     }
@@ -89,6 +112,39 @@ int exitStatus(Session& session) {
 const char* const setUpMenu = "[4] Generate Random Board\r\n";
 const char* const mainMenu = "[6] Stop the Program\r\n";
 const char* const pause = "Enter any letter then press enter to continue: ";
+const char* const turnsPrompt = "How many turns do you want to play for? ";
+const char* const ctrlC = "\x03";
+// Ended by Ctrl-C: by SIGINT itself, as a shell sees an interrupted program.
+const int endedByCtrlC = 128 + SIGINT;
+
+// The predefined board's statistics as set up, and one generation on.
+const char* const setUpStats = "Rows: 15,\tColumns: 20,\tLive: 72,\tPercent: 0.24\r\n";
+const char* const nextStats = "Rows: 15,\tColumns: 20,\tLive: 64,\tPercent: 0.213333\r\n";
+
+// Starts the program and sets up the predefined board.
+Session startWithPredefined() {
+    Session session = start();
+    answer(session, setUpMenu, "3\n");
+    answer(session, pause, "x\n");
+    return session;
+}
+
+// Shows the board with choice 3 of the main menu; returns what was shown, up
+// to and with the pause prompt, which is then answered.
+std::string display(Session& session) {
+    answer(session, mainMenu, "3\n");
+    const size_t from = session.seen;
+    EXPECT_TRUE(waitFor(session, pause)) << session.screen;
+    const std::string shown = session.screen.substr(from, session.seen - from);
+    answer(session, "", "x\n");
+    return shown;
+}
+
+// One answer in a dialogue: the prompt to wait for, and the keys to type.
+struct Step {
+    const char* prompt;
+    const char* keys;
+};
 
 TEST(Terminal, PlayAndStop) {
     Session session = start();
@@ -104,6 +160,210 @@ TEST(Terminal, PlayAndStop) {
     answer(session, pause, "q\n");
     answer(session, mainMenu, "6\n");
     EXPECT_EQ(exitStatus(session), 0);
+}
+
+// Ctrl-C at each prompt of a step, and while the turns run: the step ends
+// there, a line end brings the main menu to the left margin, and the board
+// stands where the step left it, never half advanced.
+TEST(Terminal, CtrlCCancelsTheStepUnderWayAndTheMenuComesBack) {
+    const struct {
+        const char* name;
+        std::vector<Step> steps;  // from the main menu; Ctrl-C follows the last prompt
+        const char* stats;        // what Display then shows
+    } cases[] = {
+        {"turn count", {{mainMenu, "1\n"}, {turnsPrompt, ""}}, setUpStats},
+        {"confirmation",
+         {{mainMenu, "1\n"}, {turnsPrompt, "60\n"}, {"through 60 turns. ", ""}},
+         setUpStats},
+        {"a complaint, then the count again",
+         {{mainMenu, "1\n"}, {turnsPrompt, "0\n"}, {turnsPrompt, ""}},
+         setUpStats},
+        // The second turn's pause: the board stays as that turn showed it.
+        {"a pause of Play",
+         {{mainMenu, "1\n"}, {turnsPrompt, "5\n"}, {pause, "g\n"}, {nextStats, ""}, {pause, ""}},
+         nextStats},
+        {"Display's pause", {{mainMenu, "3\n"}, {pause, ""}}, setUpStats},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Session session = startWithPredefined();
+        for (const Step& step : test.steps) {
+            answer(session, step.prompt, step.keys);
+        }
+        ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+        // The prompt's line is ended before the menu.
+        ASSERT_TRUE(waitFor(session, std::string("^C\r\n") + "Please select an option:\r\n"))
+            << session.screen;
+        EXPECT_NE(display(session).find(test.stats), std::string::npos) << session.screen;
+        answer(session, mainMenu, "6\n");
+        EXPECT_EQ(exitStatus(session), 0);
+    }
+}
+
+// A new board's set-up, cancelled at any of its steps, leaves the current
+// board, the set-up board and their size as they were.
+TEST(Terminal, CtrlCCancelsANewBoardAndLeavesBothBoards) {
+    const char* const rows = "Enter the number of rows (5-20): ";
+    const char* const liveRow = "Enter a row number for a live cell: ";
+    const struct {
+        const char* name;
+        std::vector<Step> steps;  // after choice 4; Ctrl-C follows the last prompt
+    } cases[] = {
+        {"set-up menu", {{setUpMenu, ""}}},
+        {"a complaint, then the set-up menu", {{setUpMenu, "9\n"}, {setUpMenu, ""}}},
+        {"rows", {{setUpMenu, "1\n"}, {rows, ""}}},
+        {"columns", {{setUpMenu, "1\n"}, {rows, "5\n"}, {"columns (5-40): ", ""}}},
+        {"a cell's row", {{setUpMenu, "1\n"}, {rows, "5\n"}, {"(5-40): ", "6\n"}, {liveRow, ""}}},
+        {"a cell's column",
+         {{setUpMenu, "1\n"},
+          {rows, "5\n"},
+          {"(5-40): ", "6\n"},
+          {liveRow, "2\n"},
+          {"Enter a column number for the cell: ", ""}}},
+        {"another cell?",
+         {{setUpMenu, "1\n"},
+          {rows, "5\n"},
+          {"(5-40): ", "6\n"},
+          {liveRow, "2\n"},
+          {"for the cell: ", "3\n"},
+          {"another live cell? (y/n) ", ""}}},
+        {"the entered board's pause",
+         {{setUpMenu, "1\n"},
+          {rows, "5\n"},
+          {"(5-40): ", "6\n"},
+          {liveRow, "2\n"},
+          {"for the cell: ", "3\n"},
+          {"(y/n) ", "n\n"},
+          {pause, ""}}},
+        {"path", {{setUpMenu, "2\n"}, {"name and extension: ", ""}}},
+        {"a refused path, then the set-up menu",
+         {{setUpMenu, "2\n"}, {"name and extension: ", "/no/such/file\n"}, {setUpMenu, ""}}},
+        {"the random board's pause", {{setUpMenu, "4\n"}, {pause, ""}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Session session = startWithPredefined();
+        // One turn played: the current board differs from the set-up board.
+        answer(session, mainMenu, "1\n");
+        answer(session, turnsPrompt, "1\n");
+        answer(session, pause, "x\n");
+        answer(session, mainMenu, "4\n");
+        for (const Step& step : test.steps) {
+            answer(session, step.prompt, step.keys);
+        }
+        ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+        // A line end only where the program's own last line was left open.
+        const bool open = test.steps.back().prompt != setUpMenu;
+        ASSERT_TRUE(waitFor(
+            session, std::string("^C") + (open ? "\r\n" : "") + "Please select an option:\r\n"))
+            << session.screen;
+        EXPECT_NE(display(session).find(nextStats), std::string::npos) << session.screen;
+        answer(session, mainMenu, "2\n");  // Restart: the set-up board is the old one
+        EXPECT_NE(display(session).find(setUpStats), std::string::npos) << session.screen;
+        answer(session, mainMenu, "6\n");
+        EXPECT_EQ(exitStatus(session), 0);
+    }
+}
+
+// With no step to go back to, Ctrl-C ends the program by SIGINT.
+TEST(Terminal, CtrlCAtTheMainMenuOrTheFirstSetUpEndsTheProgram) {
+    for (const char* prompt : {setUpMenu, pause}) {
+        Session session = start();
+        if (prompt == pause) {
+            answer(session, setUpMenu, "3\n");
+        }
+        answer(session, prompt, ctrlC);
+        EXPECT_EQ(exitStatus(session), endedByCtrlC) << prompt;
+    }
+    Session session = startWithPredefined();
+    answer(session, mainMenu, ctrlC);
+    EXPECT_EQ(exitStatus(session), endedByCtrlC);
+}
+
+// Animate stops at once, in a frame or in the delay. Ctrl-Cs close behind
+// the one that stopped it (a double press, a key held down) belong to it;
+// one that comes later at the main menu ends the program.
+TEST(Terminal, CtrlCStopsAnimateAndAQuickSecondPressDoesNotEndTheGame) {
+    Session session = startWithPredefined();
+    answer(session, mainMenu, "5\n");
+    ASSERT_TRUE(waitFor(session, "||||||||||||||||||||||\r\n\r\n\r\n\r\n\r\n")) << session.screen;
+    const auto pressed = std::chrono::steady_clock::now();
+    // A key held down for most of a second: each press is close behind the
+    // last, though the last is far behind the first.
+    for (int press = 0; press < 20; ++press) {
+        ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+        usleep(40000);
+    }
+    ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
+    // Well within the animation's hundred frames.
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(5));
+    usleep(100000);
+    EXPECT_NE(display(session).find("Rows: 15,"), std::string::npos) << session.screen;
+    usleep(600000);
+    answer(session, mainMenu, ctrlC);
+    EXPECT_EQ(exitStatus(session), endedByCtrlC);
+}
+
+// The predefined board and the generations after it, each as Display shows
+// it at the terminal.
+std::vector<std::string> predefinedGenerations(int count) {
+    Board board;
+    int numRows = 0;
+    int numCols = 0;
+    predefinedBoard(board, numRows, numCols);
+    drawBorder(board, numRows, numCols);
+    std::vector<std::string> shown;
+    for (int generation = 0; generation < count; ++generation) {
+        std::string text;
+        for (int r = 0; r <= numRows + 1; ++r) {
+            text += std::string(board[r], static_cast<size_t>(numCols) + 2) + "\r\n";
+        }
+        shown.push_back(text);
+        nextGeneration(board, numRows, numCols);
+    }
+    return shown;
+}
+
+// Animate interrupted again and again, at moments spread over frames and
+// delays: the board Display shows afterwards is always a whole generation.
+TEST(Terminal, AnimateInterruptedAnyWhenLeavesAWholeGeneration) {
+    const std::vector<std::string> generations = predefinedGenerations(animationTurns * 12 + 2);
+    Session session = startWithPredefined();
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        SCOPED_TRACE(attempt);
+        answer(session, mainMenu, "5\n");
+        ASSERT_TRUE(waitFor(session, "||||\r\n\r\n")) << session.screen;
+        usleep(static_cast<useconds_t>(attempt) * 37000);
+        ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+        ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
+        const std::string shown = display(session);
+        const size_t top = shown.find("||||");
+        const size_t end = shown.find("\r\nRows: ");
+        ASSERT_NE(top, std::string::npos) << shown;
+        ASSERT_NE(end, std::string::npos) << shown;
+        const std::string board = shown.substr(top, end - top);
+        EXPECT_NE(std::find(generations.begin(), generations.end(), board), generations.end())
+            << board;
+        // Past the half second in which a Ctrl-C would belong to this one.
+        usleep(600000);
+    }
+    answer(session, mainMenu, "6\n");
+    EXPECT_EQ(exitStatus(session), 0);
+}
+
+// What was typed ahead and is waiting in the program's buffer when Ctrl-C
+// comes is dropped: the rest of "5 3 x" does not go on to show the board.
+TEST(Terminal, CtrlCDropsTheAnswersTypedAhead) {
+    Session session = startWithPredefined();
+    answer(session, mainMenu, "5 3 x\n");
+    ASSERT_TRUE(waitFor(session, "||||\r\n\r\n\r\n\r\n\r\n")) << session.screen;
+    ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+    ASSERT_TRUE(waitFor(session, mainMenu)) << session.screen;
+    const size_t menu = session.seen;
+    answer(session, "", "6\n");
+    readToEnd(session);
+    EXPECT_EQ(exitStatus(session), 0);
+    EXPECT_EQ(session.screen.find("Rows:", menu), std::string::npos) << session.screen;
 }
 
 TEST(Terminal, EndOfInputAtAPromptEndsTheProgram) {

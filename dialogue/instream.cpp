@@ -1,0 +1,140 @@
+#include "dialogue/instream.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <streambuf>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <sys/select.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+#include "dialogue/interrupt.h"
+
+namespace {
+
+[[noreturn]] void readFailed(int error) {
+    // The prompt's line is ended, as at the end of input.
+    std::cout << std::endl;
+    std::cerr << "life: cannot read standard input: " << std::strerror(error) << std::endl;
+    std::exit(1);
+}
+
+#ifdef _WIN32
+
+bool atTerminal() { return _isatty(0) != 0; }
+
+// Reads what standard input has: 0 at its end or when a Ctrl-C cancels the step.
+long readSome(char* into, unsigned size) {
+    for (;;) {
+        if (stepCancelled()) {
+            return 0;
+        }
+        const unsigned before = interruptsSoFar();
+        const int got = _read(0, into, size);
+        if (got > 0) {
+            return got;
+        }
+        if (got < 0) {
+            readFailed(errno);
+        }
+        // A console read that Ctrl-C broke off gives nothing, as the end of
+        // input does; the handler runs on a thread of its own and may come
+        // a moment later.
+        for (int waited = 0; waited < 20 && atTerminal() && interruptsSoFar() == before; ++waited) {
+            Sleep(10);
+        }
+        if (interruptsSoFar() == before) {
+            return 0;
+        }
+    }
+}
+
+void flushTerminal() { FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE)); }
+
+#else
+
+bool atTerminal() { return isatty(0) != 0; }
+
+long readSome(char* into, unsigned size) {
+    for (;;) {
+        if (stepCancelled()) {
+            return 0;
+        }
+        // Waiting in select(), never in read(): a Ctrl-C that cancels the
+        // step makes the waker readable, whenever it comes, and a
+        // non-blocking standard input is waited on like any other. (macOS's
+        // poll() does not take terminals; its select() does.)
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(STDIN_FILENO, &ready);
+        const int waker = cancelWaker();
+        if (waker >= 0) {
+            FD_SET(waker, &ready);
+        }
+        if (select(std::max(waker, STDIN_FILENO) + 1, &ready, nullptr, nullptr, nullptr) < 0 &&
+            errno == EINTR) {
+            continue;
+        }
+        if (stepCancelled()) {
+            return 0;
+        }
+        const ssize_t got = read(0, into, size);
+        if (got >= 0) {
+            return static_cast<long>(got);
+        }
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+            readFailed(errno);
+        }
+    }
+}
+
+void flushTerminal() { tcflush(0, TCIFLUSH); }
+
+#endif
+
+class WatchedInput : public std::streambuf {
+ public:
+    // Forgets what was read and not yet used.
+    void drop() { setg(buffer_, buffer_, buffer_); }
+
+ protected:
+    int_type underflow() override {
+        if (gptr() == egptr()) {
+            const long got = readSome(buffer_, sizeof buffer_);
+            if (got <= 0) {
+                return traits_type::eof();
+            }
+            setg(buffer_, buffer_, buffer_ + got);
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+ private:
+    char buffer_[4096] = {};
+};
+
+WatchedInput* watched = nullptr;
+
+}  // namespace
+
+void watchInput() {
+    // Never destroyed, as std::cin itself is not.
+    static auto* const input = new WatchedInput;
+    watched = input;
+    std::cin.rdbuf(input);
+}
+
+void dropTypedAhead() {
+    std::cin.clear();
+    if (watched != nullptr && atTerminal()) {
+        watched->drop();
+        flushTerminal();
+    }
+}

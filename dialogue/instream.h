@@ -1,0 +1,21 @@
+// Standard input as the prompts read it: waited on, read again after a
+// Ctrl-C that cancels nothing, and watched for faults.
+//
+// std::cin reads through a buffer of this file's own, which
+//  - waits for input with select() where standard input is non-blocking
+//    (left so by another program), rather than take "no data yet" as its
+//    end;
+//  - gives up the read at once when a Ctrl-C cancels the step under way, as
+//    if the input had ended there; the readers tell the two apart;
+//  - on a read error (a directory, a closed descriptor, a lost terminal)
+//    says so in one line on standard error and exits with status 1. The end
+//    of input is not an error: the readers end the game with status 0.
+#pragma once
+
+// Reads std::cin through the watched buffer from now on.
+void watchInput();
+
+// After a cancelled step: std::cin can be read again and, at a terminal,
+// what was typed and not yet used is dropped, so it cannot answer the main
+// menu. From a pipe or a file nothing is dropped.
+void dropTypedAhead();

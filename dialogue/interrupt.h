@@ -1,0 +1,31 @@
+// Ctrl-C: it cancels the step that a main-menu choice started, or ends the program.
+//
+// While a step is under way (Play, Display's pause, a new board, Animate), a
+// Ctrl-C only records that it came; the step sees it, stops where it stands
+// and the main menu comes back. At the main menu, and during the first
+// set-up, there is nothing to go back to: Ctrl-C ends the program by the
+// signal itself, so that a calling shell sees an interrupted program. The
+// Ctrl-Cs that come within half a second of one that was taken (a quick
+// double press, a key held down) belong to it and do nothing more.
+#pragma once
+
+// Takes Ctrl-C from now on: on POSIX systems SIGINT, unless it was ignored
+// when the program started; on Windows the console's Ctrl-C event.
+void catchInterrupts();
+
+// A main-menu choice starts its step: Ctrl-C now cancels it.
+void beginStep();
+
+// True once a Ctrl-C has cancelled the step under way.
+bool stepCancelled();
+
+// The step is over and the main menu comes next: Ctrl-C ends the program
+// again. True if a Ctrl-C cancelled the step.
+bool endStep();
+
+// POSIX: a descriptor that becomes readable when a Ctrl-C cancels the step,
+// so that a wait for input wakes; -1 where there is none.
+int cancelWaker();
+
+// How many Ctrl-Cs have come so far, taken or not.
+unsigned interruptsSoFar();

@@ -1,0 +1,239 @@
+// The program with its standard input and output on pipes, a directory or
+// nothing at all, and SIGINT sent by kill, as scripts and other programs
+// run it.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "program.h"
+
+namespace {
+
+struct Child {
+    pid_t pid = -1;
+    int out = -1;          // the program's standard output
+    int err = -1;          // its standard error
+    std::string outSoFar;  // what readUntil has read of the output
+};
+
+// Starts the program with input as its standard input (closed if -1), and
+// pipes for its standard output and error; with SIGINT ignored if asked.
+Child start(int input, bool sigintIgnored = false) {
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        return {};
+    }
+    // A program that ends early is reported by its status; writing to it
+    // must not end the test by SIGPIPE. The program keeps SIGPIPE's default.
+    signal(SIGPIPE, SIG_IGN);
+    Child run;
+    run.pid = fork();
+    if (run.pid == 0) {
+        signal(SIGPIPE, SIG_DFL);
+        if (input >= 0) {
+            dup2(input, STDIN_FILENO);
+        } else {
+            close(STDIN_FILENO);
+        }
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        if (sigintIgnored) {
+            signal(SIGINT, SIG_IGN);
+        }
+        execl(lifePath, lifePath, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    run.out = out[0];
+    run.err = err[0];
+    return run;
+}
+
+std::string readAll(int fd) {
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got = 0; (got = read(fd, chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    close(fd);
+    return text;
+}
+
+// Reads the program's output until text has come (or the output ends).
+void readUntil(Child& run, const std::string& text) {
+    char chunk[4096];
+    while (run.outSoFar.find(text) == std::string::npos) {
+        const ssize_t got = read(run.out, chunk, sizeof chunk);
+        if (got <= 0) {
+            return;
+        }
+        run.outSoFar.append(chunk, static_cast<size_t>(got));
+    }
+}
+
+// What the program wrote, and how it ended: its exit status, or 128 and a signal.
+struct Ended {
+    std::string out;
+    std::string err;
+    int status;
+};
+
+Ended finish(Child& run) {
+    Ended ended{run.outSoFar + readAll(run.out), readAll(run.err), -1};
+    int status = 0;
+    waitpid(run.pid, &status, 0);
+    ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return ended;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+int lineCount(const std::string& text, const std::string& line) {
+    int count = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// Standard input that cannot be read is not the end of input: one line on
+// standard error says why, and the status is 1.
+TEST(Streams, StandardInputThatCannotBeReadEndsWithStatusOne) {
+    char folder[] = "/tmp/life_pipes_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const int directory = open(folder, O_RDONLY);
+    ASSERT_GE(directory, 0);
+    const struct {
+        const char* name;
+        int input;
+        const char* reason;
+    } cases[] = {
+        {"a directory", directory, "Is a directory"},
+        {"closed", -1, "Bad file descriptor"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Child run = start(test.input);
+        const Ended ended = finish(run);
+        EXPECT_EQ(ended.status, 1);
+        EXPECT_EQ(ended.err,
+                  std::string("life: cannot read standard input: ") + test.reason + "\n");
+        // The set-up menu, and the line end that ends its prompt, as at the
+        // end of input.
+        EXPECT_TRUE(endsWith(ended.out, "[4] Generate Random Board\n\n")) << ended.out;
+    }
+    close(directory);
+    rmdir(folder);
+}
+
+// A standard input left non-blocking by another program gives "no data yet"
+// before anything is written to it: that is waited out, not taken as its end.
+TEST(Streams, ANonBlockingInputIsWaitedOn) {
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(fcntl(in[0], F_SETFL, fcntl(in[0], F_GETFL) | O_NONBLOCK), 0);
+    Child run = start(in[0]);
+    close(in[0]);
+    pollfd output{run.out, POLLIN, 0};
+    ASSERT_EQ(poll(&output, 1, 10000), 1);  // the banner is out, and the menu waits
+    usleep(200000);
+    int status = 0;
+    EXPECT_EQ(waitpid(run.pid, &status, WNOHANG), 0) << "the program did not wait for input";
+    const std::string script = "3\nx\n6\n";
+    ASSERT_EQ(write(in[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    close(in[1]);
+    const Ended ended = finish(run);
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(ended.err, "");
+    EXPECT_EQ(lineCount(ended.out, "Rows: 15,\tColumns: 20,\tLive: 72,\tPercent: 0.24\n"), 1);
+    EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
+}
+
+// Started with SIGINT ignored (in the background of a shell without job
+// control), the program keeps it ignored, as every tool does: SIGINT at the
+// main menu does not end it.
+TEST(Streams, ASigintIgnoredAtTheStartStaysIgnored) {
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    Child run = start(in[0], true);
+    close(in[0]);
+    const std::string setUp = "3\nx\n";
+    ASSERT_EQ(write(in[1], setUp.data(), setUp.size()), static_cast<ssize_t>(setUp.size()));
+    readUntil(run, "[6] Stop the Program\n");
+    kill(run.pid, SIGINT);
+    usleep(100000);
+    ASSERT_EQ(write(in[1], "6\n", 2), 2);
+    close(in[1]);
+    const Ended ended = finish(run);
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
+}
+
+// SIGINT sent again and again while the program waits for a full pipe to
+// take its output: the writes are resumed and no line is lost or cut; Play
+// stops, and what follows in the input, which a pipe does not drop, answers
+// the main menu.
+TEST(Streams, SigintWhileWritingToAFullPipeLosesNothing) {
+    const int turns = 200;  // far more output than a pipe holds
+    std::string script = "3\nx\n1\n" + std::to_string(turns) + "\ny\n";
+    for (int turn = 0; turn < turns; ++turn) {
+        script += "x\n";
+    }
+    script += "6\n";
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(write(in[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    close(in[1]);
+    Child run = start(in[0]);
+    close(in[0]);
+    // Once the first turn is shown, no more is read: the rest of the turns
+    // fill the pipe, and the program waits on it.
+    readUntil(run, "Percent: 0.24\nEnter any letter");
+    usleep(200000);
+    for (int signal = 0; signal < 20; ++signal) {
+        kill(run.pid, SIGINT);
+        usleep(5000);
+    }
+    const Ended ended = finish(run);
+    ASSERT_EQ(ended.status, 0) << ended.err;
+    EXPECT_EQ(ended.err, "");
+    // Every line is whole: a frame line, a statistics line, a menu line, a
+    // prompt with its answer's line end (the first turn's board follows the
+    // confirmation on its line), or empty.
+    std::istringstream lines(ended.out);
+    int shown = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const bool boardLine = line.size() == 22 && line.front() == '|' && line.back() == '|';
+        const bool known = line.empty() || line.rfind("Rows: 15,\tColumns: 20,\tLive: ", 0) == 0 ||
+                           line.rfind("[", 0) == 0 || line.rfind("Please ", 0) == 0 ||
+                           line.rfind("You have", 0) == 0 || line.rfind("Conway's", 0) == 0 ||
+                           line.rfind("This program", 0) == 0 ||
+                           line == "Enter any letter then press enter to continue: " ||
+                           line ==
+                               "How many turns do you want to play for? Are you sure? (y/n) It "
+                               "may take awhile to go through 200 turns. "
+                               "||||||||||||||||||||||";
+        EXPECT_TRUE(boardLine || known) << "a cut line: \"" << line << "\"";
+        shown += line.rfind("Rows: ", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_LT(shown, turns) << "Play was not stopped";
+    // The answers left over reached the main menu, each a complaint there.
+    EXPECT_GT(lineCount(ended.out, "Please enter an option from 1 to 6.\n"), 0);
+    EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
+}
+
+}  // namespace
