@@ -110,6 +110,15 @@ testing::AssertionResult sameBoard(const Loaded& actual, const Loaded& expected)
     if (std::memcmp(actual.board, expected.board, sizeof(Board)) != 0) {
         return testing::AssertionFailure() << "other cells";
     }
+    // A board that loads changes its interior only.
+    for (int r = 0; actual.ok && r < gridRows; ++r) {
+        for (int c = 0; c < gridCols; ++c) {
+            const bool inside = r >= 1 && r <= actual.numRows && c >= 1 && c <= actual.numCols;
+            if (!inside && actual.board[r][c] != '#') {
+                return testing::AssertionFailure() << "row " << r << ", column " << c << " changed";
+            }
+        }
+    }
     return testing::AssertionSuccess();
 }
 
@@ -288,6 +297,10 @@ INSTANTIATE_TEST_SUITE_P(
         named("FirstLeadOfFour", "\xF0\x90\x80\x80", "the character U+10000"),
         named("LastLeadOfFour", "\xF4\x8F\xBF\xBF", "the character U+10FFFF"),
         named("FirstByteAfterTheLeads", "\xF5\x80\x80\x80", "the byte 0xF5"),
+        // A byte that leads nothing, though three continuation bytes follow it.
+        named("ContinuationBeforeThree", "\x81\x80\x80\x80", "the byte 0x81"),
+        named("OverlongLeadBeforeThree", "\xC1\x80\x80\x80", "the byte 0xC1"),
+        named("LeadOfFiveBeforeThree", "\xF9\x80\x80\x80", "the byte 0xF9"),
         named("ContinuationByteFirst", "\x80", "the byte 0x80"),
         named("LastByte", "\xFF", "the byte 0xFF"),
         // Each length's least character, and the values below it or written longer.
@@ -360,6 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf16Case{"HighThenCharacter", u"\xDBFF\xE000", replacementNamed},
                     Utf16Case{"HighThenUnitBeforeTheLows", u"\xD800\xDBFF", replacementNamed},
                     Utf16Case{"FirstLowAlone", u"\xDC00*", replacementNamed},
+                    Utf16Case{"LowThenLow", u"\xDC00\xDC00", replacementNamed},
                     Utf16Case{"LastLowAlone", u"\xDFFF", replacementNamed},
                     Utf16Case{"HighAtTheEnd", u"\xD800", replacementNamed}),
     [](const testing::TestParamInfo<Utf16Case>& test) { return test.param.name; });
