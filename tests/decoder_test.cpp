@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,6 +47,13 @@ class TempFolder {
 
 // The board read from bytes through a stream, as the stream reader gives it.
 Loaded loadFromStream(const std::string& bytes) { return read(bytes); }
+
+// What is left in a stream of bytes after the board is read from it.
+std::string leftAfterLoading(const std::string& bytes) {
+    std::istringstream in(bytes);
+    readFrom(in);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 // The board read from bytes in a file, opened as the program opens a file the
 // user names; a file that cannot be written is a problem of its own.
@@ -455,7 +463,14 @@ TEST(RuleLength, TheLimitLoadsAndOneMoreIsRefused) {
     }
 }
 
-// --- Files longer than the decoder's buffers -------------------------------------------
+// --- Streams and files longer than the decoder's buffers -------------------------------
+
+// A stream is read no further than the readers read: what follows the last
+// cell is still there, to its first byte.
+TEST(Streams, NothingAfterTheLastCellIsTaken) {
+    EXPECT_EQ(leftAfterLoading("1 2 **rest"), "rest");
+    EXPECT_EQ(leftAfterLoading("2 1\n*\n.\r\nrest"), "\r\nrest");
+}
 
 // The decoder hands the readers up to a kilobyte at a time, and reads a file
 // four kilobytes at a time; a file's text is moved across both edges, one
