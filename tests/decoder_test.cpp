@@ -55,17 +55,25 @@ std::string leftAfterLoading(const std::string& bytes) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A board full of '#', with the counts at -7 and -9, as read() hands it to
+// the reader, so that anything the reader touches shows.
+Loaded beforeLoading() {
+    Loaded loaded{};
+    std::memset(loaded.board, '#', sizeof(Board));
+    loaded.numRows = -7;
+    loaded.numCols = -9;
+    return loaded;
+}
+
 // The board read from bytes in a file, opened as the program opens a file the
 // user names; a file that cannot be written is a problem of its own.
 Loaded loadFromFile(const std::string& bytes) {
     const TempFolder folder;
     const std::string path = folder.path() + "/board";
-    Loaded result{};
-    std::memset(result.board, '#', sizeof(Board));
-    result.numRows = -7;
-    result.numCols = -9;
+    Loaded result = beforeLoading();
     std::ofstream(path, std::ios::binary) << bytes;
-    if (folder.path().empty() || std::filesystem::file_size(path) != bytes.size()) {
+    std::error_code error;
+    if (folder.path().empty() || std::filesystem::file_size(path, error) != bytes.size()) {
         result.problem = "(the test could not write its file)";
         return result;
     }
@@ -132,7 +140,7 @@ testing::AssertionResult sameBoard(const Loaded& actual, const Loaded& expected)
 
 // What a refused file leaves: the board and its counts untouched.
 Loaded refusedWith(const std::string& problem) {
-    Loaded refused = read("");
+    Loaded refused = beforeLoading();
     refused.problem = problem;
     return refused;
 }
