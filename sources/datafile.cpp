@@ -22,9 +22,6 @@ namespace {
 
 // --- Opening a file without waiting ------------------------------------------------
 
-// A board file is read in blocks of this many bytes.
-constexpr std::size_t fileBlock = 4096;
-
 #ifdef _WIN32
 
 FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols,
@@ -57,16 +54,6 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
 }
 
 #else
-
-// Reads from the descriptor that source points to, again when a signal cut the read short.
-long readDescriptor(void* source, char* buffer, std::size_t size) {
-    const int descriptor = *static_cast<const int*>(source);
-    ssize_t got = 0;
-    do {
-        got = ::read(descriptor, buffer, size);
-    } while (got < 0 && errno == EINTR);
-    return static_cast<long>(got);
-}
 
 FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols,
                   std::string& problem) {
@@ -101,6 +88,17 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
 #endif
 
 }  // namespace
+
+#ifndef _WIN32
+long readDescriptor(void* source, char* buffer, std::size_t size) {
+    const int descriptor = *static_cast<const int*>(source);
+    ssize_t got = 0;
+    do {
+        got = ::read(descriptor, buffer, size);
+    } while (got < 0 && errno == EINTR);
+    return static_cast<long>(got);
+}
+#endif
 
 FileRead openBoard(const std::string& path, BoardRow* board, int& numRows, int& numCols,
                    std::string& problem) {

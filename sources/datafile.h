@@ -6,9 +6,19 @@
 // boardfile.h says.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "board/grid.h"
+
+// A board file is read in blocks of this many bytes.
+constexpr std::size_t fileBlock = 4096;
+
+#ifndef _WIN32
+// Reads from the descriptor that source points to, as a board file is read: again when a
+// signal cut the read short, and at once, failing, when there is nothing to read yet.
+long readDescriptor(void* source, char* buffer, std::size_t size);
+#endif
 
 // How opening and reading a board file ended.
 enum class FileRead { loaded, notOpened, refused };

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The most characters of a rule that are kept; a longer rule is refused.
-constexpr std::size_t ruleLimit = 1000;
-
 // Takes the rest of the line and its line end, keeping it without the blanks
 // at either end; false if that is longer than ruleLimit, with only its start
 // kept.

@@ -8,8 +8,12 @@
 // that wrap (:T, :K, :C, :S) are refused.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
+
+// The most characters of a rule that are kept; a longer rule is refused.
+constexpr std::size_t ruleLimit = 1000;
 
 // The board a pattern asks for; a count of 0 leaves that side to the usual rule.
 struct Plane {
