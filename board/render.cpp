@@ -1,8 +1,35 @@
 #include "board/render.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string>
+
+#include "board/terminal.h"
+
+namespace {
+
+// The fraction as the stream writes it by default, six significant digits,
+// but never with an exponent: below 0.0001, which only a board of more than
+// 10,000 cells gives, the stream would write 5e-06 where 0.000005 is meant.
+void writeFraction(std::ostream& out, double fraction) {
+    if (!(fraction > 0.0 && fraction < 0.0001)) {
+        out << fraction;
+        return;
+    }
+    // d.ddddde-XX: the six digits, rounded as the stream rounds, and the exponent.
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.5e", fraction);
+    std::string digits = std::string(1, text[0]) + std::string(text + 2, 5);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int exponent = std::atoi(text + 8);
+    out << "0." << std::string(static_cast<std::size_t>(-exponent - 1), '0') << digits;
+}
+
+}  // namespace
 
 void displayBoard(const BoardRow* board, int numRows, int numCols) {
+    warnIfNarrower(numCols + 2);
     for (int r = 0; r <= numRows + 1; ++r) {
         // One write per row: the characters of a row are contiguous.
         std::cout.write(board[r], numCols + 2);
@@ -23,5 +50,7 @@ void displayStats(const BoardRow* board, int numRows, int numCols) {
     const int cells = numRows * numCols;
     const double fraction = static_cast<double>(live) / static_cast<double>(cells);
     std::cout << "Rows: " << numRows << ",\tColumns: " << numCols << ",\tLive: " << live
-              << ",\tPercent: " << fraction << std::endl;
+              << ",\tPercent: ";
+    writeFraction(std::cout, fraction);
+    std::cout << std::endl;
 }

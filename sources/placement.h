@@ -10,9 +10,9 @@
 //    w / 2, rounded down, from 0 at the plane's left, as the Life
 //    community's editors count. A live cell off the plane is refused.
 //  - Along a side that is not bounded the pattern is centred on a board of at
-//    least 20 rows by 40 columns: its box, or the smallest rectangle that
-//    holds its live cells where there is no box or the box is larger than
-//    the board.
+//    least 20 rows by 40 columns (with --size, of exactly its rows and
+//    columns): its box, or the smallest rectangle that holds its live cells
+//    where there is no box or the box is larger than the board.
 #pragma once
 
 #include <string>
@@ -26,8 +26,9 @@ constexpr int patternMinCols = 40;
 
 // Coordinates are counted wide, as a file may give any int. While the live
 // cells' rectangle fits the board, cell (x, y) is kept at
-// slots[y mod 23][x mod 43], where no two cells of it can meet; a larger
-// rectangle is refused for its size, which its bounds alone tell.
+// slots[y mod 1000][x mod 1000], where no two cells of it can meet; a larger
+// rectangle is refused for its size, which its bounds alone tell. Only the
+// slots under the rectangle are ever cleared, read or written.
 struct Pattern {
     Board slots;
     bool any;  // a live cell, and so the rectangle below
@@ -42,6 +43,10 @@ struct Pattern {
     long long boxHeight;
     Plane plane;
 };
+
+// The most columns a pattern may span in this run: a run of more cells is
+// refused for its width, which its first cells beyond it show.
+int widestPattern();
 
 // Starts a pattern with no live cell, no box and an unbounded plane.
 void startPattern(Pattern& pattern);

@@ -385,7 +385,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"***"}}),
     [](const testing::TestParamInfo<PatternCase>& test) { return test.param.name; });
 
-#define TOO_LARGE "; the board holds at most 23 rows by 43 columns"
+#define SIZE_HINT " (--size allows up to 1000 by 1000)"
+#define TOO_LARGE "; this run's board holds at most 23 rows by 43 columns" SIZE_HINT
 
 INSTANTIATE_TEST_SUITE_P(
     Pattern, Refusal,
@@ -484,10 +485,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "around"},
         RefusalCase{"RlePlaneWithoutItsHeight", "x = 1, y = 1, rule = B3/S23:P10\no!",
                     "gives the rule B3/S23:P10, whose plane is not :Pw,h"},
-        RefusalCase{"RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
-                    "asks for a plane of 44 columns; the board holds at most 43 columns"},
-        RefusalCase{"RlePlaneTooTall", "x = 1, y = 1, rule = B3/S23:P0,24\no!",
-                    "asks for a plane of 24 rows; the board holds at most 23 rows"},
+        RefusalCase{
+            "RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
+            "asks for a plane of 44 columns; this run's board holds at most 43 columns" SIZE_HINT},
+        RefusalCase{
+            "RlePlaneTooTall", "x = 1, y = 1, rule = B3/S23:P0,24\no!",
+            "asks for a plane of 24 rows; this run's board holds at most 23 rows" SIZE_HINT},
         RefusalCase{"RlePatternWiderThanItsPlane", "x = 12, y = 1, rule = B3/S23:P10,10\n12o!",
                     "has a live cell off its plane of 10 columns"},
         RefusalCase{"RlePatternTallerThanItsPlane", "x = 1, y = 3, rule = B3/S23:P10,2\no$o$o!",
