@@ -7,18 +7,21 @@
 
 namespace {
 
-long long slot(long long value, long long size) { return ((value % size) + size) % size; }
-
-char& slotOf(Pattern& pattern, long long x, long long y) {
-    return pattern.slots[slot(y, maxInteriorRows)][slot(x, maxInteriorCols)];
-}
-
-char slotOf(const Pattern& pattern, long long x, long long y) {
-    return pattern.slots[slot(y, maxInteriorRows)][slot(x, maxInteriorCols)];
-}
-
 // The most rows a pattern may span in this run.
 int rowsAllowed() { return runRows(defaultBoardRows); }
+
+long long slot(long long value, long long size) { return ((value % size) + size) % size; }
+
+long long slotIndex(long long x, long long y) {
+    const long long cols = widestPattern();
+    return slot(y, rowsAllowed()) * cols + slot(x, cols);
+}
+
+char& slotOf(Pattern& pattern, long long x, long long y) { return pattern.slots[slotIndex(x, y)]; }
+
+char slotOf(const Pattern& pattern, long long x, long long y) {
+    return pattern.slots[slotIndex(x, y)];
+}
 
 bool fitsTheBoard(long long left, long long right, long long top, long long bottom) {
     return right - left < widestPattern() && bottom - top < rowsAllowed();

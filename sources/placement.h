@@ -25,12 +25,12 @@ constexpr int patternMinRows = 20;
 constexpr int patternMinCols = 40;
 
 // Coordinates are counted wide, as a file may give any int. While the live
-// cells' rectangle fits the board, cell (x, y) is kept at
-// slots[y mod 1000][x mod 1000], where no two cells of it can meet; a larger
-// rectangle is refused for its size, which its bounds alone tell. Only the
-// slots under the rectangle are ever cleared, read or written.
+// cells' rectangle fits the largest board this run allows, R rows by C
+// columns, cell (x, y) is kept at slots[(y mod R) * C + x mod C], where no
+// two cells of it can meet; a larger rectangle is refused for its size,
+// which its bounds alone tell. Only the slots under the rectangle are ever
+// cleared, read or written, and a small board's slots lie close together.
 struct Pattern {
-    Board slots;
     bool any;  // a live cell, and so the rectangle below
     long long left;
     long long right;
@@ -42,6 +42,7 @@ struct Pattern {
     long long boxWidth;
     long long boxHeight;
     Plane plane;
+    char slots[static_cast<long>(maxInteriorRows) * maxInteriorCols];
 };
 
 // The most columns a pattern may span in this run: a run of more cells is
