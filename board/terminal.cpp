@@ -5,8 +5,12 @@
 #include "board/limits.h"
 
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <sys/ioctl.h>
@@ -44,7 +48,8 @@ void warnIfNarrower(int width) {
     const int columns = terminalWidth();
     if (columns > 0 && columns < width) {
         warned = true;
-        std::cerr << "life: the board is " << width << " characters wide and this terminal "
-                  << columns << "; its lines will wrap (a smaller --size fits)" << std::endl;
+        std::cerr << "life: this board is " << width << " characters wide and the terminal "
+                  << columns << "; its lines will wrap (a smaller --size fits the window)"
+                  << std::endl;
     }
 }
