@@ -1,8 +1,8 @@
 #include "board/render.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "board/terminal.h"
@@ -18,12 +18,17 @@ void writeFraction(std::ostream& out, double fraction) {
         return;
     }
     // d.ddddde-XX: the six digits, rounded as the stream rounds, and the exponent.
-    char text[32];
-    std::snprintf(text, sizeof(text), "%.5e", fraction);
-    std::string digits = std::string(1, text[0]) + std::string(text + 2, 5);
+    std::ostringstream scientific;
+    scientific << std::scientific << std::setprecision(5) << fraction;
+    const std::string text = scientific.str();
+    std::string digits = text.substr(0, 1) + text.substr(2, 5);
     digits.erase(digits.find_last_not_of('0') + 1);
-    const int exponent = std::atoi(text + 8);
-    out << "0." << std::string(static_cast<std::size_t>(-exponent - 1), '0') << digits;
+    // The exponent's digits after its '-': one more than the zeros after the point.
+    std::size_t exponent = 0;
+    for (std::size_t at = text.find('-') + 1; at < text.size(); ++at) {
+        exponent = exponent * 10 + static_cast<std::size_t>(text[at] - '0');
+    }
+    out << "0." << std::string(exponent - 1, '0') << digits;
 }
 
 }  // namespace
