@@ -118,6 +118,8 @@ foreach(arguments "--size;0030x0060;${glider}" "${glider};--size=30X60" "--size;
   run(0 ${arguments})
   expect_shown("${out}" "\n\nRows: 30,\tColumns: 60,\tLive: 5,\tPercent: 0.00277778\n" "life ${arguments}")
 endforeach()
+run(0 --size 19x99 ${glider})
+expect_shown("${out}" "\n\nRows: 19,\tColumns: 99,\tLive: 5," "life --size 19x99")
 unset(input)
 
 # Output that cannot be written: --help, --version and the game alike.
