@@ -130,7 +130,9 @@ struct Loaded {
 // Reads a stream through the reader into a board full of '#', with the
 // counts at -7 and -9, so that anything it touches shows.
 inline Loaded readFrom(std::istream& in) {
-    Loaded result{};
+    // Not value-initialised, which would clear the whole grid: only its
+    // checked part is filled.
+    Loaded result;
     fillGrid(result.board, '#');
     result.numRows = -7;
     result.numCols = -9;
