@@ -1,4 +1,6 @@
-// Benchmarks of the engine and the data-file reader.
+// Benchmarks of the engine and the data-file reader, on a board of the
+// default sizes and on the largest, 1000 x 1000: the cost of a cell or of a
+// byte must not grow with the board.
 
 #include <benchmark/benchmark.h>
 
@@ -8,29 +10,33 @@
 #include <string>
 
 #include "board/generation.h"
+#include "board/limits.h"
 #include "board/render.h"
 #include "sources/boardfile.h"
 #include "tests/test_util.h"
 
 namespace {
 
+// Static, as grids of a million cells would overflow the stack.
+Board board;
+Board start;
+
 // A board of the given size, half live at random, framed.
-void randomFill(BoardRow* board, int numRows, int numCols) {
+void randomFill(BoardRow* grid, int numRows, int numCols) {
     std::srand(7);
     for (int r = 1; r <= numRows; ++r) {
         for (int c = 1; c <= numCols; ++c) {
-            board[r][c] = std::rand() % 2 == 1 ? liveCell : deadCell;
+            grid[r][c] = std::rand() % 2 == 1 ? liveCell : deadCell;
         }
     }
-    drawBorder(board, numRows, numCols);
+    drawBorder(grid, numRows, numCols);
 }
 
+// Items are cells: the time per cell of a generation.
 void nextGenerationOf(benchmark::State& state) {
     const int numRows = static_cast<int>(state.range(0));
     const int numCols = static_cast<int>(state.range(1));
-    Board board;
     randomFill(board, numRows, numCols);
-    Board start;
     copyBoard(start, board, numRows, numCols);
     int turn = 0;
     for (auto _ : state) {
@@ -44,40 +50,58 @@ void nextGenerationOf(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * numRows * numCols);
 }
-BENCHMARK(nextGenerationOf)->Args({20, 40})->Args({maxInteriorRows, maxInteriorCols});
+BENCHMARK(nextGenerationOf)
+    ->Args({20, 40})
+    ->Args({defaultBoardRows, defaultBoardCols})
+    ->Args({1000, 1000});
 
+// Bytes are the bytes printed: the time per byte of a board and its statistics line.
 void displayBoardAndStats(benchmark::State& state) {
-    Board board;
-    randomFill(board, maxInteriorRows, maxInteriorCols);
+    const int numRows = static_cast<int>(state.range(0));
+    const int numCols = static_cast<int>(state.range(1));
+    randomFill(board, numRows, numCols);
+    std::ostringstream shown;
+    std::streambuf* old = std::cout.rdbuf(shown.rdbuf());
+    displayBoard(board, numRows, numCols);
+    displayStats(board, numRows, numCols);
+    const auto bytes = static_cast<int64_t>(shown.str().size());
     NullBuffer discard;
-    std::streambuf* old = std::cout.rdbuf(&discard);
+    std::cout.rdbuf(&discard);
     for (auto _ : state) {
-        displayBoard(board, maxInteriorRows, maxInteriorCols);
-        displayStats(board, maxInteriorRows, maxInteriorCols);
+        displayBoard(board, numRows, numCols);
+        displayStats(board, numRows, numCols);
     }
     std::cout.rdbuf(old);
+    state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK(displayBoardAndStats);
+BENCHMARK(displayBoardAndStats)->Args({20, 40})->Args({1000, 1000});
 
-void readLargestBoard(benchmark::State& state) {
-    std::string text = std::to_string(maxInteriorRows) + " " + std::to_string(maxInteriorCols);
-    for (int r = 0; r < maxInteriorRows; ++r) {
+// Bytes are the file's bytes: an own-format file of the given size, read
+// with --size set to it where it is larger than the default.
+void readBoardFile(benchmark::State& state) {
+    const int numRows = static_cast<int>(state.range(0));
+    const int numCols = static_cast<int>(state.range(1));
+    std::string text = std::to_string(numRows) + " " + std::to_string(numCols);
+    for (int r = 0; r < numRows; ++r) {
         text += '\n';
-        for (int c = 0; c < maxInteriorCols; ++c) {
+        for (int c = 0; c < numCols; ++c) {
             text += (r * c) % 3 == 0 ? '*' : '-';
         }
     }
-    Board board;
+    if (numRows > defaultBoardRows) {
+        setRunSize(numRows, numCols);
+    }
     std::string problem;
     for (auto _ : state) {
         std::istringstream in(text);
-        int numRows = 0;
-        int numCols = 0;
-        benchmark::DoNotOptimize(readBoard(in, board, numRows, numCols, problem));
+        int rows = 0;
+        int cols = 0;
+        benchmark::DoNotOptimize(readBoard(in, board, rows, cols, problem));
     }
+    setRunSize(0, 0);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(readLargestBoard);
+BENCHMARK(readBoardFile)->Args({defaultBoardRows, defaultBoardCols})->Args({1000, 1000});
 
 }  // namespace
 

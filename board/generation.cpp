@@ -20,8 +20,9 @@ int countNeighbors(const BoardRow* board, int row, int col) {
 
 void nextGeneration(BoardRow* board, int numRows, int numCols) {
     // Every cell is decided from the old board, so the new generation is
-    // built apart and copied back whole.
-    Board newGenBoard;
+    // built apart and copied back whole. One scratch grid serves every call:
+    // static, as a grid of a million cells would overflow the stack.
+    static Board newGenBoard;
     copyBoard(newGenBoard, board, numRows, numCols);
     for (int r = 1; r <= numRows; ++r) {
         for (int c = 1; c <= numCols; ++c) {

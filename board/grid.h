@@ -7,19 +7,26 @@
 // the frame is never live, the board does not wrap around.
 #pragma once
 
-constexpr int gridRows = 25;
-constexpr int gridCols = 45;
+// The largest interior the grid holds: a board as large as a screen, which
+// --size may ask for. The grid adds the frame around it.
+constexpr int maxInteriorRows = 1000;
+constexpr int maxInteriorCols = 1000;
+constexpr int gridRows = maxInteriorRows + 2;
+constexpr int gridCols = maxInteriorCols + 2;
 
-// The largest interior the grid holds, leaving room for the frame.
-constexpr int maxInteriorRows = gridRows - 2;
-constexpr int maxInteriorCols = gridCols - 2;
+// The largest board a file may give when --size sets none.
+constexpr int defaultBoardRows = 23;
+constexpr int defaultBoardCols = 43;
 
 constexpr char liveCell = '*';
 constexpr char deadCell = ' ';
 constexpr char borderCell = '|';
 
 // One row of a grid. Functions take a grid as a pointer to its first row,
-// with numRows and numCols beside it.
+// with numRows and numCols beside it, and touch only the framed board: the
+// cost of a board follows its size, not the grid's. A grid of a million
+// cells is kept static wherever it is made, since it would overflow a
+// thread's stack (Windows gives the first thread 1 MB).
 using BoardRow = char[gridCols];
 using Board = BoardRow[gridRows];
 

@@ -1,8 +1,40 @@
 #include "board/render.h"
 
+#include <iomanip>
 #include <iostream>
+#include <sstream>
+#include <string>
+
+#include "board/terminal.h"
+
+namespace {
+
+// The fraction as the stream writes it by default, six significant digits,
+// but never with an exponent: below 0.0001, which only a board of more than
+// 10,000 cells gives, the stream would write 5e-06 where 0.000005 is meant.
+void writeFraction(std::ostream& out, double fraction) {
+    if (!(fraction > 0.0 && fraction < 0.0001)) {
+        out << fraction;
+        return;
+    }
+    // d.ddddde-XX: the six digits, rounded as the stream rounds, and the exponent.
+    std::ostringstream scientific;
+    scientific << std::scientific << std::setprecision(5) << fraction;
+    const std::string text = scientific.str();
+    std::string digits = text.substr(0, 1) + text.substr(2, 5);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    // The exponent's digits after its '-': one more than the zeros after the point.
+    std::size_t exponent = 0;
+    for (std::size_t at = text.find('-') + 1; at < text.size(); ++at) {
+        exponent = exponent * 10 + static_cast<std::size_t>(text[at] - '0');
+    }
+    out << "0." << std::string(exponent - 1, '0') << digits;
+}
+
+}  // namespace
 
 void displayBoard(const BoardRow* board, int numRows, int numCols) {
+    warnIfNarrower(numCols + 2);
     for (int r = 0; r <= numRows + 1; ++r) {
         // One write per row: the characters of a row are contiguous.
         std::cout.write(board[r], numCols + 2);
@@ -23,5 +55,7 @@ void displayStats(const BoardRow* board, int numRows, int numCols) {
     const int cells = numRows * numCols;
     const double fraction = static_cast<double>(live) / static_cast<double>(cells);
     std::cout << "Rows: " << numRows << ",\tColumns: " << numCols << ",\tLive: " << live
-              << ",\tPercent: " << fraction << std::endl;
+              << ",\tPercent: ";
+    writeFraction(std::cout, fraction);
+    std::cout << std::endl;
 }

@@ -23,8 +23,10 @@ int main(int argc, char* argv[]) {
     }
 
     // The run state: the current board, the board as set up, and their size.
-    Board board;
-    Board savedBoard;
+    // The grids are static: at a million cells each they would overflow the
+    // stack.
+    static Board board;
+    static Board savedBoard;
     int numRows = 0;
     int numCols = 0;
 

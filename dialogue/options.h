@@ -1,6 +1,7 @@
 // The command line. With no arguments the game starts with the set-up menu;
 // with the name of a board file it starts with that file's board. --help and
-// --version are answered and the program ends, and anything else is refused.
+// --version are answered and the program ends; --size sets the board size
+// this run allows; anything else is refused.
 #pragma once
 
 // What main does after the command line: start the game, or end at once.

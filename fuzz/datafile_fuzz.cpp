@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -21,28 +20,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = (std::cout.rdbuf(&discard), true);
     (void)quiet;
 
-    Board board;
-    Board before;
-    std::memset(board, '#', sizeof(Board));
-    std::memcpy(before, board, sizeof(Board));
+    // Static, and only the largest board this run allows and a margin
+    // filled and checked: the rest of a grid of a million cells is never
+    // touched, so a run costs what its board does.
+    static Board board;
+    static Board before;
+    fillGrid(board, '#');
+    copyGrid(before, board);
     int numRows = -1;
     int numCols = -1;
     std::string problem;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
 
     if (!readBoard(in, board, numRows, numCols, problem)) {
-        if (problem.empty() || numRows != -1 || numCols != -1 ||
-            std::memcmp(board, before, sizeof(Board)) != 0) {
+        if (problem.empty() || numRows != -1 || numCols != -1 || !sameGrid(board, before)) {
             std::abort();
         }
         return 0;
     }
-    if (numRows < 1 || numRows > maxInteriorRows || numCols < 1 || numCols > maxInteriorCols) {
+    if (numRows < 1 || numRows > defaultBoardRows || numCols < 1 || numCols > defaultBoardCols) {
         std::abort();
     }
     // Nothing outside the interior may have been written.
-    for (int r = 0; r < gridRows; ++r) {
-        for (int c = 0; c < gridCols; ++c) {
+    for (int r = 0; r < checkedRows(); ++r) {
+        for (int c = 0; c < checkedCols(); ++c) {
             const bool inside = r >= 1 && r <= numRows && c >= 1 && c <= numCols;
             if (!inside && board[r][c] != '#') {
                 std::abort();

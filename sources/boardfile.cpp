@@ -52,17 +52,21 @@ bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::strin
     return readRle(in, false, pattern, problem);
 }
 
-// Reads the board of a file's text in the format its first item tells. The
-// program's own files begin with a count, so the pattern formats are only
-// ever tried on files that the own format would refuse.
-bool readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols,
+// What a file's text held: nothing that is a board, a board in the
+// program's own format, or a pattern still to be placed.
+enum class Held { nothing, board, pattern };
+
+// Reads the board of a file's text in the format its first item tells: an
+// own-format board into board and the counts, or a pattern. The program's
+// own files begin with a count, so the pattern formats are only ever tried
+// on files that the own format would refuse.
+Held readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols, Pattern& pattern,
                   std::string& problem) {
     const Lead lead = skipLeadingSpace(in);
     const int first = in.peek();
     if (isDigit(first) || first == '+' || first == '-') {
-        return readOwnFormat(in, board, numRows, numCols, problem);
+        return readOwnFormat(in, board, numRows, numCols, problem) ? Held::board : Held::nothing;
     }
-    Pattern pattern;
     bool read = false;
     if (first == '#') {
         read = readHashFile(in, lead.line, pattern, problem);
@@ -72,12 +76,12 @@ bool readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols,
         read = readPlaintext(in, lead.blank, pattern, problem);
     } else if (first == '[' && takeText(in, "[M2]")) {
         problem = "is a macrocell file, a format for patterns far larger than this board";
-        return false;
+        return Held::nothing;
     } else {
         problem = "does not hold a board";
-        return false;
+        return Held::nothing;
     }
-    return read && placePattern(pattern, board, numRows, numCols, problem);
+    return read ? Held::pattern : Held::nothing;
 }
 
 // The problem of a file whose bytes could not all be read.
@@ -87,20 +91,27 @@ const char* const readError = "could not be read";
 
 bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
                std::string& problem) {
-    // The board is read into a grid of its own, which is copied over board
-    // only when the whole file could be read: a read that fails part-way
-    // ends the text early, and that is not the file's own end.
+    // The board is read into a grid of its own, and a pattern into its
+    // slots; either reaches board only when the whole file could be read: a
+    // read that fails part-way ends the text early, and that is not the
+    // file's own end. Both are static, as grids of a million cells would
+    // overflow the stack.
     std::istream in(&text);
-    Board cells;
+    static Board cells;
+    static Pattern pattern;
     int rows = 0;
     int cols = 0;
-    const bool read = readByFormat(in, cells, rows, cols, problem);
+    const Held held = readByFormat(in, cells, rows, cols, pattern, problem);
     if (text.failed()) {
         problem = readError;
         return false;
     }
-    if (!read) {
+    if (held == Held::nothing) {
         return false;
+    }
+    // Placing a pattern changes nothing unless it succeeds.
+    if (held == Held::pattern) {
+        return placePattern(pattern, board, numRows, numCols, problem);
     }
     numRows = rows;
     numCols = cols;

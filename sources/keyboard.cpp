@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "board/limits.h"
 #include "dialogue/input.h"
 #include "dialogue/interrupt.h"
 
@@ -43,8 +44,8 @@ int askPosition(const char* prompt, const char* what, int limit) {
 }  // namespace
 
 void enterBoard(BoardRow* board, int& numRows, int& numCols) {
-    numRows = askCount("Enter the number of rows (", minRows, maxRows);
-    numCols = askCount("Enter the number of columns (", minCols, maxCols);
+    numRows = askCount("Enter the number of rows (", minRows, runRows(maxRows));
+    numCols = askCount("Enter the number of columns (", minCols, runCols(maxCols));
     for (int r = 0; r <= numRows + 1; ++r) {
         for (int c = 0; c <= numCols + 1; ++c) {
             board[r][c] = deadCell;

@@ -3,7 +3,8 @@
 
 #include "board/grid.h"
 
-// The accepted board sizes of keyboard entry, both ends included.
+// The accepted board sizes of keyboard entry, both ends included; --size sets
+// the largest.
 constexpr int minRows = 5;
 constexpr int maxRows = 20;
 constexpr int minCols = 5;

@@ -2,6 +2,7 @@
 
 #include <istream>
 
+#include "board/limits.h"
 #include "sources/characters.h"
 #include "sources/messages.h"
 #include "sources/scanner.h"
@@ -47,10 +48,16 @@ bool readOwnFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols
         problem = "does not begin with a row count and a column count";
         return false;
     }
-    if (!withinBoard(rows, maxInteriorRows) || !withinBoard(cols, maxInteriorCols)) {
+    const int mostRows = runRows(defaultBoardRows);
+    const int mostCols = runCols(defaultBoardCols);
+    if (!withinBoard(rows, mostRows) || !withinBoard(cols, mostCols)) {
         problem = "gives " + counted(rows.text, "row") + " and " + counted(cols.text, "column") +
-                  "; a board holds 1 to " + counted(maxInteriorRows, "row") + " and 1 to " +
-                  counted(maxInteriorCols, "column");
+                  "; a board holds 1 to " + counted(mostRows, "row") + " and 1 to " +
+                  counted(mostCols, "column");
+        // A board too large for this run could fit a larger one.
+        if (rows.value > mostRows || cols.value > mostCols) {
+            problem += " in this run (--size allows up to 1000 by 1000)";
+        }
         return false;
     }
     numRows = static_cast<int>(rows.value);

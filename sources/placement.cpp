@@ -2,18 +2,44 @@
 
 #include <cstring>
 
+#include "board/limits.h"
 #include "sources/messages.h"
 
 namespace {
 
+// The most rows a pattern may span in this run.
+int rowsAllowed() { return runRows(defaultBoardRows); }
+
 long long slot(long long value, long long size) { return ((value % size) + size) % size; }
 
-bool fitsTheGrid(const Pattern& pattern) {
-    return pattern.right - pattern.left < maxInteriorCols &&
-           pattern.bottom - pattern.top < maxInteriorRows;
+long long slotIndex(long long x, long long y) {
+    const long long cols = widestPattern();
+    return slot(y, rowsAllowed()) * cols + slot(x, cols);
 }
 
-const char* const atMost = "; the board holds at most ";
+char& slotOf(Pattern& pattern, long long x, long long y) { return pattern.slots[slotIndex(x, y)]; }
+
+char slotOf(const Pattern& pattern, long long x, long long y) {
+    return pattern.slots[slotIndex(x, y)];
+}
+
+bool fitsTheBoard(long long left, long long right, long long top, long long bottom) {
+    return right - left < widestPattern() && bottom - top < rowsAllowed();
+}
+
+// Makes the slots of columns left..right, rows top..bottom dead.
+void clearSlots(Pattern& pattern, long long left, long long right, long long top,
+                long long bottom) {
+    for (long long y = top; y <= bottom; ++y) {
+        for (long long x = left; x <= right; ++x) {
+            slotOf(pattern, x, y) = deadCell;
+        }
+    }
+}
+
+const char* const atMost = "; this run's board holds at most ";
+// Every refusal for a size says how to get a larger board.
+const char* const sizeHint = " (--size allows up to 1000 by 1000)";
 
 // One side of a pattern, its columns or its rows.
 struct Side {
@@ -63,8 +89,11 @@ bool offPlane(const Side& side, const Placed& placed) {
 
 }  // namespace
 
+int widestPattern() { return runCols(defaultBoardCols); }
+
 void startPattern(Pattern& pattern) {
-    std::memset(pattern.slots, deadCell, sizeof(pattern.slots));
+    // The slots are cleared only as the live cells' rectangle grows over
+    // them, so that a small pattern costs no more than a small board.
     pattern.any = false;
     pattern.left = pattern.right = pattern.top = pattern.bottom = 0;
     pattern.boxed = false;
@@ -78,13 +107,24 @@ void addCell(Pattern& pattern, long long x, long long y) {
         pattern.left = pattern.right = x;
         pattern.top = pattern.bottom = y;
     }
-    pattern.left = x < pattern.left ? x : pattern.left;
-    pattern.right = x > pattern.right ? x : pattern.right;
-    pattern.top = y < pattern.top ? y : pattern.top;
-    pattern.bottom = y > pattern.bottom ? y : pattern.bottom;
-    if (fitsTheGrid(pattern)) {
-        pattern.slots[slot(y, maxInteriorRows)][slot(x, maxInteriorCols)] = liveCell;
+    const long long left = x < pattern.left ? x : pattern.left;
+    const long long right = x > pattern.right ? x : pattern.right;
+    const long long top = y < pattern.top ? y : pattern.top;
+    const long long bottom = y > pattern.bottom ? y : pattern.bottom;
+    // The rectangle only grows; once it is too large it stays so, and the
+    // slots are no longer used.
+    if (fitsTheBoard(left, right, top, bottom)) {
+        // The slots it grows over may still hold an earlier pattern's cells.
+        clearSlots(pattern, left, pattern.left - 1, pattern.top, pattern.bottom);
+        clearSlots(pattern, pattern.right + 1, right, pattern.top, pattern.bottom);
+        clearSlots(pattern, left, right, top, pattern.top - 1);
+        clearSlots(pattern, left, right, pattern.bottom + 1, bottom);
+        slotOf(pattern, x, y) = liveCell;
     }
+    pattern.left = left;
+    pattern.right = right;
+    pattern.top = top;
+    pattern.bottom = bottom;
 }
 
 void setBox(Pattern& pattern, long long x, long long y, long long width, long long height) {
@@ -102,26 +142,29 @@ bool placePattern(const Pattern& pattern, BoardRow* board, int& numRows, int& nu
         problem = "holds no live cells";
         return false;
     }
-    if (plane.cols > maxInteriorCols) {
+    const int mostCols = widestPattern();
+    const int mostRows = rowsAllowed();
+    if (plane.cols > mostCols) {
         problem = "asks for a plane of " + counted(plane.cols, "column") + atMost +
-                  counted(maxInteriorCols, "column");
+                  counted(mostCols, "column") + sizeHint;
         return false;
     }
-    if (plane.rows > maxInteriorRows) {
+    if (plane.rows > mostRows) {
         problem = "asks for a plane of " + counted(plane.rows, "row") + atMost +
-                  counted(maxInteriorRows, "row");
+                  counted(mostRows, "row") + sizeHint;
         return false;
     }
-    const Side cols{plane.cols,   pattern.boxed, pattern.boxLeft, pattern.boxWidth,
-                    pattern.left, pattern.right, patternMinCols,  maxInteriorCols};
-    const Side rows{plane.rows,  pattern.boxed,  pattern.boxTop, pattern.boxHeight,
-                    pattern.top, pattern.bottom, patternMinRows, maxInteriorRows};
+    // With --size the board is exactly that size along a side not bounded.
+    const Side cols{plane.cols,   pattern.boxed, pattern.boxLeft,         pattern.boxWidth,
+                    pattern.left, pattern.right, runCols(patternMinCols), mostCols};
+    const Side rows{plane.rows,  pattern.boxed,  pattern.boxTop,          pattern.boxHeight,
+                    pattern.top, pattern.bottom, runRows(patternMinRows), mostRows};
     const Placed across = placeSide(cols);
     const Placed down = placeSide(rows);
     if (tooLarge(cols, across) || tooLarge(rows, down)) {
         problem = "holds a pattern of " + counted(down.extent, "row") + " by " +
-                  counted(across.extent, "column") + atMost + counted(maxInteriorRows, "row") +
-                  " by " + counted(maxInteriorCols, "column");
+                  counted(across.extent, "column") + atMost + counted(mostRows, "row") + " by " +
+                  counted(mostCols, "column") + sizeHint;
         return false;
     }
     if (offPlane(cols, across)) {
@@ -142,7 +185,7 @@ bool placePattern(const Pattern& pattern, BoardRow* board, int& numRows, int& nu
     for (long long y = pattern.top; y <= pattern.bottom; ++y) {
         for (long long x = pattern.left; x <= pattern.right; ++x) {
             board[down.first + (y - pattern.top)][across.first + (x - pattern.left)] =
-                pattern.slots[slot(y, maxInteriorRows)][slot(x, maxInteriorCols)];
+                slotOf(pattern, x, y);
         }
     }
     return true;

@@ -10,9 +10,9 @@
 //    w / 2, rounded down, from 0 at the plane's left, as the Life
 //    community's editors count. A live cell off the plane is refused.
 //  - Along a side that is not bounded the pattern is centred on a board of at
-//    least patternMinRows by patternMinCols: its box, or the smallest
-//    rectangle that holds its live cells where there is no box or the box is
-//    larger than the board.
+//    least patternMinRows by patternMinCols (with --size, of exactly its
+//    rows and columns): its box, or the smallest rectangle that holds its
+//    live cells where there is no box or the box is larger than the board.
 #pragma once
 
 #include <string>
@@ -25,11 +25,12 @@ constexpr int patternMinRows = 20;
 constexpr int patternMinCols = 40;
 
 // Coordinates are counted wide, as a file may give any int. While the live
-// cells' rectangle fits the board, cell (x, y) is kept at
-// slots[y mod maxInteriorRows][x mod maxInteriorCols], where no two cells of it can meet; a larger
-// rectangle is refused for its size, which its bounds alone tell.
+// cells' rectangle fits the largest board this run allows, R rows by C
+// columns, cell (x, y) is kept at slots[(y mod R) * C + x mod C], where no
+// two cells of it can meet; a larger rectangle is refused for its size,
+// which its bounds alone tell. Only the slots under the rectangle are ever
+// cleared, read or written, and a small board's slots lie close together.
 struct Pattern {
-    Board slots;
     bool any;  // a live cell, and so the rectangle below
     long long left;
     long long right;
@@ -41,7 +42,12 @@ struct Pattern {
     long long boxWidth;
     long long boxHeight;
     Plane plane;
+    char slots[static_cast<long>(maxInteriorRows) * maxInteriorCols];
 };
+
+// The most columns a pattern may span in this run: a run of more cells is
+// refused for its width, which its first cells beyond it show.
+int widestPattern();
 
 // Starts a pattern with no live cell, no box and an unbounded plane.
 void startPattern(Pattern& pattern);

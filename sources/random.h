@@ -10,5 +10,6 @@ constexpr int randomRowSpan = 15;
 constexpr int randomMinCols = 5;
 constexpr int randomColSpan = 35;
 
-// Sets the counts at random, then makes each interior cell live or dead at random.
+// Sets the counts at random, or to the run's size where --size set one, then makes each interior
+// cell live or dead at random.
 void randomBoard(BoardRow* board, int& numRows, int& numCols);

@@ -159,9 +159,9 @@ bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
                       counted(pattern.boxWidth, "column");
             return false;
         }
-        // A run wider than the grid is refused for its width: its first
-        // cells beyond the grid show that, and its last gives the width.
-        for (long long n = 0; ch == 'o' && n < count && n <= maxInteriorCols; ++n) {
+        // A run wider than the board is refused for its width: its first
+        // cells beyond the board show that, and its last gives the width.
+        for (long long n = 0; ch == 'o' && n < count && n <= widestPattern(); ++n) {
             addCell(pattern, pattern.boxLeft + col + n, pattern.boxTop + row);
         }
         if (ch == 'o') {

@@ -32,7 +32,7 @@ namespace {
 
 // Heap allocations made while playing the predefined board for turns turns.
 long allocationsToPlay(int turns) {
-    Board board;
+    static Board board;  // static, as a grid of a million cells would overflow the stack
     int numRows = 0;
     int numCols = 0;
     framedPredefined(board, numRows, numCols);
@@ -60,7 +60,7 @@ TEST(Allocations, PlayOfManyTurnsAllocatesNoMoreThanPlayOfOne) {
 }
 
 TEST(Allocations, AGenerationAllocatesNothing) {
-    Board board;
+    static Board board;  // static, as a grid of a million cells would overflow the stack
     int numRows = 0;
     int numCols = 0;
     framedPredefined(board, numRows, numCols);

@@ -82,34 +82,88 @@ TEST(Generation, CountNeighborsReadsAllEight) {
     EXPECT_EQ(countNeighbors(board, 1, 2), 5);
 }
 
-TEST(Generation, FrameSurvivesAndNothingBeyondItIsTouched) {
+TEST(Generation, AFullSquareKeepsItsCorners) {
     Board board;
     int numRows = 0;
     int numCols = 0;
     makeBoard(board, numRows, numCols, {"*****", "*****", "*****", "*****", "*****"});
-    Board before;
-    std::memcpy(before, board, sizeof(Board));
     nextGeneration(board, numRows, numCols);
-    for (int r = 0; r < gridRows; ++r) {
-        for (int c = 0; c < gridCols; ++c) {
-            const bool outside = r > numRows + 1 || c > numCols + 1;
-            const bool frame = r == 0 || r == numRows + 1 || c == 0 || c == numCols + 1;
-            if (outside) {
-                EXPECT_EQ(board[r][c], before[r][c]) << r << "," << c;
-            } else if (frame) {
-                EXPECT_EQ(board[r][c], borderCell) << r << "," << c;
-            }
-        }
-    }
     EXPECT_EQ(interior(board, numRows, numCols),
               (Rows{"*   *", "     ", "     ", "     ", "*   *"}));
 }
+
+// Every operation on a whole board, at sizes from the least to the grid's
+// largest, where the frame meets the end of the array: nothing beyond the
+// frame is read into the board or written. The address sanitizer sees an
+// overrun past the array's end, but not one into the next row, which the
+// margin checked here shows.
+class BeyondTheFrame : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(BeyondTheFrame, IsNeverTouched) {
+    const int numRows = GetParam().first;
+    const int numCols = GetParam().second;
+    static Board board;
+    static Board copy;
+    const int rows = checkedRows(numRows);
+    const int cols = checkedCols(numCols);
+    std::srand(99);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool inside = r >= 1 && r <= numRows && c >= 1 && c <= numCols;
+            // Live cells beyond the frame would be counted if they were read.
+            board[r][c] = inside && std::rand() % 3 == 0 ? liveCell : inside ? deadCell : '*';
+            copy[r][c] = '#';
+        }
+    }
+    drawBorder(board, numRows, numCols);
+    for (int turn = 0; turn < 2; ++turn) {
+        nextGeneration(board, numRows, numCols);
+    }
+    copyBoard(copy, board, numRows, numCols);
+    std::string shown;
+    {
+        CoutCapture out;
+        displayBoard(copy, numRows, numCols);
+        displayStats(copy, numRows, numCols);
+        shown = out.text();
+    }
+    const std::size_t boardBytes =
+        static_cast<std::size_t>(numRows + 2) * static_cast<std::size_t>(numCols + 3) + 1;
+    ASSERT_EQ(shown.find('#'), std::string::npos);
+    EXPECT_EQ(shown.substr(boardBytes, 6 + std::to_string(numRows).size()),
+              "Rows: " + std::to_string(numRows));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool outside = r > numRows + 1 || c > numCols + 1;
+            const bool frame = r == 0 || r == numRows + 1 || c == 0 || c == numCols + 1;
+            if (outside) {
+                ASSERT_EQ(board[r][c], '*') << r << "," << c;
+                ASSERT_EQ(copy[r][c], '#') << r << "," << c;
+            } else {
+                ASSERT_EQ(copy[r][c], board[r][c]) << r << "," << c;
+                if (frame) {
+                    ASSERT_EQ(board[r][c], borderCell) << r << "," << c;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BeyondTheFrame,
+                         testing::Values(std::pair{1, 1}, std::pair{5, 5}, std::pair{1, 40},
+                                         std::pair{23, 43}, std::pair{30, 60}, std::pair{1000, 1},
+                                         std::pair{1, 1000}, std::pair{999, 998},
+                                         std::pair{1000, 1000}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& test) {
+                             return std::to_string(test.param.first) + "x" +
+                                    std::to_string(test.param.second);
+                         });
 
 // --- Frame, copy and printing ----------------------------------------------
 
 TEST(Render, DrawBorderOverwritesTheFrameOnly) {
     Board board;
-    std::memset(board, 'x', sizeof(Board));
+    fillGrid(board, 'x');
     drawBorder(board, 3, 4);
     const Rows expected = {"||||||", "|xxxx|", "|xxxx|", "|xxxx|", "||||||"};
     for (int r = 0; r < 5; ++r) {
@@ -187,17 +241,21 @@ TEST_P(StatsTest, NumberFormat) {
                   ",\tLive: " + std::to_string(param.live) + ",\tPercent: " + param.percent + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Format, StatsTest,
-                         testing::Values(StatsCase{5, 5, 0, "0"}, StatsCase{5, 5, 25, "1"},
-                                         StatsCase{15, 20, 72, "0.24"},
-                                         StatsCase{3, 5, 5, "0.333333"},
-                                         StatsCase{20, 40, 1, "0.00125"},
-                                         StatsCase{15, 20, 8, "0.0266667"}),
-                         [](const testing::TestParamInfo<StatsCase>& test) {
-                             const StatsCase& param = test.param;
-                             return std::to_string(param.live) + "Of" + std::to_string(param.rows) +
-                                    "x" + std::to_string(param.cols);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Format, StatsTest,
+    testing::Values(StatsCase{5, 5, 0, "0"}, StatsCase{5, 5, 25, "1"},
+                    StatsCase{15, 20, 72, "0.24"}, StatsCase{3, 5, 5, "0.333333"},
+                    StatsCase{20, 40, 1, "0.00125"}, StatsCase{15, 20, 8, "0.0266667"},
+                    // Below 0.0001: plain decimals, six digits.
+                    StatsCase{100, 100, 1, "0.0001"}, StatsCase{101, 100, 1, "0.0000990099"},
+                    StatsCase{1000, 1000, 5, "0.000005"}, StatsCase{1000, 1000, 1, "0.000001"},
+                    StatsCase{1000, 999, 7, "0.00000700701"},
+                    StatsCase{1000, 1000, 999999, "0.999999"}),
+    [](const testing::TestParamInfo<StatsCase>& test) {
+        const StatsCase& param = test.param;
+        return std::to_string(param.live) + "Of" + std::to_string(param.rows) + "x" +
+               std::to_string(param.cols);
+    });
 
 TEST(Render, StatsCountOnlyStarsInTheInterior) {
     Board board;

@@ -59,8 +59,9 @@ std::string leftAfterLoading(const std::string& bytes) {
 // A board full of '#', with the counts at -7 and -9, as read() hands it to
 // the reader, so that anything the reader touches shows.
 Loaded beforeLoading() {
-    Loaded loaded{};
-    std::memset(loaded.board, '#', sizeof(Board));
+    Loaded loaded;
+    loaded.ok = false;
+    fillGrid(loaded.board, '#');
     loaded.numRows = -7;
     loaded.numCols = -9;
     return loaded;
@@ -125,12 +126,12 @@ testing::AssertionResult sameBoard(const Loaded& actual, const Loaded& expected)
         return testing::AssertionFailure() << actual.numRows << " by " << actual.numCols << ", not "
                                            << expected.numRows << " by " << expected.numCols;
     }
-    if (std::memcmp(actual.board, expected.board, sizeof(Board)) != 0) {
+    if (!sameGrid(actual.board, expected.board)) {
         return testing::AssertionFailure() << "other cells";
     }
     // A board that loads changes its interior only.
-    for (int r = 0; actual.ok && r < gridRows; ++r) {
-        for (int c = 0; c < gridCols; ++c) {
+    for (int r = 0; actual.ok && r < checkedRows(); ++r) {
+        for (int c = 0; c < checkedCols(); ++c) {
             const bool inside = r >= 1 && r <= actual.numRows && c >= 1 && c <= actual.numCols;
             if (!inside && actual.board[r][c] != '#') {
                 return testing::AssertionFailure() << "row " << r << ", column " << c << " changed";

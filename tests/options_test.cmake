@@ -20,7 +20,8 @@ endfunction()
 
 foreach(flag --help -h)
   run(0 ${flag})
-  if(NOT out MATCHES "^Usage: life \\[--help \\| --version\\] \\[\\[--\\] FILE\\]\n"
+  if(NOT out MATCHES "^Usage: life \\[--help \\| --version\\] \\[--size ROWSxCOLS\\] \\[\\[--\\] FILE\\]\n"
+     OR NOT out MATCHES "\n  --size ROWSxCOLS  "
      OR NOT out MATCHES "man 6 life\n$"
      OR NOT err STREQUAL "")
     message(FATAL_ERROR "life ${flag} printed:\n${out}${err}")
@@ -50,6 +51,32 @@ endforeach()
 run(2 a.rle -- b.rle)
 if(NOT out STREQUAL "" OR NOT err STREQUAL "life: one board file at most, not 'a.rle' and 'b.rle'; try 'life --help'\n")
   message(FATAL_ERROR "two files printed:\n${out}\nand on standard error:\n${err}")
+endif()
+
+# --size: a value that is not ROWSxCOLS, each from 5 to 1000, is refused in
+# one line that shows it safely, after a blank or an equals sign alike.
+set(sizeAllowed "life: --size takes ROWSxCOLS, each from 5 to 1000")
+run(2 --size)
+if(NOT out STREQUAL "" OR NOT err STREQUAL "${sizeAllowed}, and none is given; try 'life --help'\n")
+  message(FATAL_ERROR "life --size printed:\n${out}\nand on standard error:\n${err}")
+endif()
+foreach(value 4x10 10x4 1001x5 5x1001 10000x10 10x10000 1:x10 5/x10 10 x10 10x 10x10x10 -5x10 +5x10 10x-5 10x10junk " 10x10"
+    10*10 2147483648x10 10x4294967306 99999999999999999999x10 "10x\r10")
+  string(REPLACE "\r" "<carriage return>" shown "${value}")
+  foreach(form size equals)
+    if(form STREQUAL size)
+      run(2 --size "${value}" boards.txt)
+    else()
+      run(2 "--size=${value}")
+    endif()
+    if(NOT out STREQUAL "" OR NOT err STREQUAL "${sizeAllowed}, not '${shown}'; try 'life --help'\n")
+      message(FATAL_ERROR "life --size ${value} printed:\n${out}\nand on standard error:\n${err}")
+    endif()
+  endforeach()
+endforeach()
+run(2 --size=)
+if(NOT err STREQUAL "${sizeAllowed}, not ''; try 'life --help'\n")
+  message(FATAL_ERROR "life --size= printed:\n${err}")
 endif()
 
 # With no arguments, or only --, the game starts as ever.
@@ -97,6 +124,20 @@ if(NOT EMULATOR AND NOT CRLF)
     message(FATAL_ERROR "life -dot.txt with standard input closed exited with ${status}:\n${out}${err}")
   endif()
 endif()
+
+# A good size, in any form and anywhere among the arguments; the last one
+# counts. The glider is then centred on a board of exactly that size.
+set(input ${WORKDIR}/short_game.txt)
+file(WRITE ${input} "x\n6\n")
+set(glider ${CMAKE_CURRENT_LIST_DIR}/boards/glider.lif)
+foreach(arguments "--size;0030x0060;${glider}" "${glider};--size=30X60" "--size;5x5;--size=30x60;${glider}"
+    "--size=1000x1000;${glider};--size;30x60")
+  run(0 ${arguments})
+  expect_shown("${out}" "\n\nRows: 30,\tColumns: 60,\tLive: 5,\tPercent: 0.00277778\n" "life ${arguments}")
+endforeach()
+run(0 --size 19x99 ${glider})
+expect_shown("${out}" "\n\nRows: 19,\tColumns: 99,\tLive: 5," "life --size 19x99")
+unset(input)
 
 # Output that cannot be written: --help, --version and the game alike.
 if(EXISTS /dev/full AND NOT CRLF)

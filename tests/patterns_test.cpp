@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "board/generation.h"
+#include "board/limits.h"
 #include "refusal.h"
 #include "sources/boardfile.h"
 #include "sources/predefined.h"
@@ -401,7 +403,66 @@ INSTANTIATE_TEST_SUITE_P(
                     {"***"}}),
     [](const testing::TestParamInfo<PatternCase>& test) { return test.param.name; });
 
-#define TOO_LARGE "; the board holds at most 23 rows by 43 columns"
+#define SIZE_HINT " (--size allows up to 1000 by 1000)"
+#define TOO_LARGE "; this run's board holds at most 23 rows by 43 columns" SIZE_HINT
+
+// The pattern's slots are reused from file to file and cleared only under
+// each pattern's live cells: nothing of an earlier, denser pattern may
+// show, however the rectangle grows.
+TEST(Slots, NoCellOfAnEarlierPatternRemains) {
+    std::string dense = "x = 43, y = 23\n";
+    for (int r = 0; r < 23; ++r) {
+        dense += "43o$";
+    }
+    ASSERT_TRUE(read(dense + "!").ok);
+    // Grows down and right, then up and left, then both at once.
+    const Loaded loaded = read("#Life 1.06\n0 0\n12 9\n-10 -5\n20 -8\n");
+    ASSERT_TRUE(loaded.ok) << loaded.problem;
+    int live = 0;
+    for (const std::string& row : interior(loaded.board, loaded.numRows, loaded.numCols)) {
+        live += static_cast<int>(std::count(row.begin(), row.end(), '*'));
+    }
+    EXPECT_EQ(live, 4);
+}
+
+// With a size set for the run, a pattern is centred on exactly that size,
+// and everything tied to the size moves with it: the largest pattern and
+// plane, and the cap on an RLE run.
+class WithASize : public testing::Test {
+ protected:
+    void TearDown() override { setRunSize(0, 0); }
+};
+
+TEST_F(WithASize, PatternsFitTheRunsSize) {
+    setRunSize(30, 60);
+    const Loaded centred = read("x = 3, y = 3\nbo$2bo$3o!");
+    ASSERT_TRUE(centred.ok) << centred.problem;
+    EXPECT_EQ(interior(centred.board, 30, 60)[14].substr(28, 3), "  *");
+    EXPECT_EQ(centred.numRows, 30);
+    EXPECT_EQ(centred.numCols, 60);
+    EXPECT_EQ(centred.board[14][30], '*');
+    EXPECT_EQ(centred.board[16][29], '*');
+    EXPECT_TRUE(read("x = 60, y = 30\n60o29$60o!").ok);
+    EXPECT_TRUE(read("x = 1, y = 1, rule = B3/S23:P60,30\no!").ok);
+    const std::string hint = "; this run's board holds at most 30 rows by 60 columns" SIZE_HINT;
+    EXPECT_EQ(read("x = 61, y = 1\n61o!").problem, "holds a pattern of 1 row by 61 columns" + hint);
+    EXPECT_EQ(read("#Life 1.06\n0 0\n0 30\n").problem,
+              "holds a pattern of 31 rows by 1 column" + hint);
+    EXPECT_EQ(
+        read("x = 1, y = 1, rule = B3/S23:P61,30\no!").problem,
+        "asks for a plane of 61 columns; this run's board holds at most 60 columns" SIZE_HINT);
+}
+
+TEST_F(WithASize, ARunAsWideAsTheLargestBoard) {
+    setRunSize(1000, 1000);
+    const Loaded widest = read("x = 1000, y = 1\n1000o!");
+    ASSERT_TRUE(widest.ok) << widest.problem;
+    EXPECT_EQ(widest.board[500][1], '*');
+    EXPECT_EQ(widest.board[500][1000], '*');
+    EXPECT_EQ(read("x = 1001, y = 1\n1001o!").problem,
+              "holds a pattern of 1 row by 1001 columns; this run's board holds at most 1000 rows "
+              "by 1000 columns" SIZE_HINT);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Pattern, Refusal,
@@ -521,11 +582,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RlePlaneWithoutItsWidth", "x = 1, y = 1, rule = B3/S23:P,10\no!",
                     "gives the rule B3/S23:P,10, whose plane is not :Pw,h"},
         RefusalCase{"RlePlaneOfTheLargestInt", "x = 1, y = 1, rule = B3/S23:P2147483647,10\no!",
-                    "asks for a plane of 2147483647 columns; the board holds at most 43 columns"},
-        RefusalCase{"RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
-                    "asks for a plane of 44 columns; the board holds at most 43 columns"},
-        RefusalCase{"RlePlaneTooTall", "x = 1, y = 1, rule = B3/S23:P0,24\no!",
-                    "asks for a plane of 24 rows; the board holds at most 23 rows"},
+                    "asks for a plane of 2147483647 columns; this run's board holds at most 43 "
+                    "columns" SIZE_HINT},
+        RefusalCase{
+            "RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
+            "asks for a plane of 44 columns; this run's board holds at most 43 columns" SIZE_HINT},
+        RefusalCase{
+            "RlePlaneTooTall", "x = 1, y = 1, rule = B3/S23:P0,24\no!",
+            "asks for a plane of 24 rows; this run's board holds at most 23 rows" SIZE_HINT},
         RefusalCase{"RlePatternWiderThanItsPlane", "x = 12, y = 1, rule = B3/S23:P10,10\n12o!",
                     "has a live cell off its plane of 10 columns"},
         RefusalCase{"RlePatternTallerThanItsPlane", "x = 1, y = 3, rule = B3/S23:P10,2\no$o$o!",

@@ -37,11 +37,17 @@ struct Session {
     size_t seen = 0;     // where the last awaited text ended
 };
 
-Session start() {
+// Starts the program with the arguments, in a window of 24 lines by width columns.
+Session start(std::vector<const char*> arguments = {}, unsigned short width = 80) {
     Session session;
-    session.pid = forkpty(&session.fd, nullptr, nullptr, nullptr);
+    winsize window{};
+    window.ws_row = 24;
+    window.ws_col = width;
+    arguments.insert(arguments.begin(), lifePath);
+    arguments.push_back(nullptr);
+    session.pid = forkpty(&session.fd, nullptr, nullptr, &window);
     if (session.pid == 0) {
-        execl(lifePath, lifePath, static_cast<char*>(nullptr));
+        execv(lifePath, const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     return session;
@@ -419,6 +425,39 @@ TEST(Terminal, HelpAndVersionToAHungUpTerminalSayTheyCannotWrite) {
         const auto [status, errors] = runHungUp(argument);
         EXPECT_EQ(status, 1) << argument;
         EXPECT_EQ(errors, cannot) << argument;
+    }
+}
+
+// A board wider than the window is still shown whole, after one line that
+// says so; only once in the run, and only where --size set the size.
+TEST(Terminal, ABoardWiderThanTheWindowIsShownAfterOneWarning) {
+    const std::string warning =
+        "life: this board is 62 characters wide and the terminal 40; its lines will wrap (a "
+        "smaller --size fits the window)\r\n";
+    Session session = start({"--size", "30x60"}, 40);
+    ASSERT_GT(session.pid, 0);
+    answer(session, setUpMenu, "4\n");
+    answer(session, warning + std::string(62, '|') + "\r\n", "");
+    answer(session, "Rows: 30,\tColumns: 60,", "");
+    answer(session, pause, "x\n");
+    answer(session, mainMenu, "3\n");
+    answer(session, pause, "x\n");
+    answer(session, mainMenu, "6\n");
+    EXPECT_EQ(exitStatus(session), 0);
+    EXPECT_EQ(session.screen.find(warning), session.screen.rfind(warning)) << session.screen;
+}
+
+TEST(Terminal, NoWarningWhereTheBoardFitsOrNoSizeWasSet) {
+    const std::pair<std::vector<const char*>, unsigned short> runs[] = {{{"--size", "30x60"}, 62},
+                                                                        {{}, 20}};
+    for (const auto& [arguments, width] : runs) {
+        Session session = start(arguments, width);
+        ASSERT_GT(session.pid, 0);
+        answer(session, setUpMenu, "4\n");
+        answer(session, pause, "x\n");
+        answer(session, mainMenu, "6\n");
+        EXPECT_EQ(exitStatus(session), 0);
+        EXPECT_EQ(session.screen.find("life: "), std::string::npos) << session.screen;
     }
 }
 

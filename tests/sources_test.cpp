@@ -34,7 +34,7 @@ std::string statsOf(const BoardRow* board, int numRows, int numCols) {
 
 TEST(Predefined, FiguresOfTheBoardAndItsFuture) {
     Board board;
-    std::memset(board, '*', sizeof(Board));  // whatever the grid held before
+    fillGrid(board, '*');  // whatever the grid held before
     int numRows = 0;
     int numCols = 0;
     predefinedBoard(board, numRows, numCols);
@@ -102,7 +102,7 @@ class KeyboardTest : public testing::TestWithParam<KeyboardCase> {};
 TEST_P(KeyboardTest, Dialogue) {
     const KeyboardCase& param = GetParam();
     Board board;
-    std::memset(board, '*', sizeof(Board));
+    fillGrid(board, '*');
     int numRows = 0;
     int numCols = 0;
     std::string output;
@@ -233,11 +233,11 @@ TEST(DataFile, OtherCharactersAreKeptAndTheRestIsNotRead) {
     EXPECT_EQ(rest, "rest");
 }
 
-TEST(DataFile, TheLargestBoardTheGridHolds) {
+TEST(DataFile, TheLargestBoardWithoutASize) {
     const Loaded loaded = read(fixture("largest.txt"));
     ASSERT_TRUE(loaded.ok) << loaded.problem;
-    EXPECT_EQ(loaded.numRows, maxInteriorRows);
-    EXPECT_EQ(loaded.numCols, maxInteriorCols);
+    EXPECT_EQ(loaded.numRows, defaultBoardRows);
+    EXPECT_EQ(loaded.numCols, defaultBoardCols);
     EXPECT_EQ(loaded.board[1][1], liveCell);
     EXPECT_EQ(loaded.board[23][43], liveCell);
     EXPECT_EQ(loaded.board[23][44], '#');
@@ -254,6 +254,9 @@ TEST_P(Refusal, Untouched) {
 const char* const countsMissing = "does not begin with a row count and a column count";
 const char* const endsEarly = "ends before its last cell";
 
+// What a refusal of a board too large for the run adds.
+#define TOO_LARGE_HINT " in this run (--size allows up to 1000 by 1000)"
+
 INSTANTIATE_TEST_SUITE_P(
     Own, Refusal,
     testing::Values(
@@ -263,20 +266,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SignWithoutACount", "+x 5 *****", countsMissing},
         RefusalCase{"CountBeyondAnInt", "2147483648 5 *",
                     "gives 2147483648 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 "
-                    "columns"},
+                    "columns" TOO_LARGE_HINT},
         RefusalCase{"LongCountsAreCut", "-000123456789012345678901234 +007 *",
                     "gives -12345678901234567890... rows and 7 columns; a board holds 1 to 23 rows "
                     "and 1 to 43 columns"},
         RefusalCase{"ZerosWithinACount", "100 5 *",
-                    "gives 100 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+                    "gives 100 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 "
+                    "columns" TOO_LARGE_HINT},
         RefusalCase{"ZeroRows", "0 5 *****",
                     "gives 0 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         RefusalCase{"NegativeColumns", "5 -1 *",
                     "gives 5 rows and -1 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         RefusalCase{"TooManyRows", "24 5 *",
-                    "gives 24 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+                    "gives 24 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 "
+                    "columns" TOO_LARGE_HINT},
         RefusalCase{"TooManyColumns", "5 44 *",
-                    "gives 5 rows and 44 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+                    "gives 5 rows and 44 columns; a board holds 1 to 23 rows and 1 to 43 "
+                    "columns" TOO_LARGE_HINT},
         RefusalCase{"EndsBeforeTheLastCell", "2 2\n**\n*", endsEarly},
         RefusalCase{"EndsBeforeAnyCell", "2 2\n", endsEarly},
         // Every cell is shown as it is, so only printable characters are cells.
@@ -290,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"HighByteAsACell", "2 1 * \xe2\x96*",
                     "has the byte 0xE2 at row 2, column 1; a cell is a printable character"},
         RefusalCase{"OneRowOfTooManyColumns", "1 44 *",
-                    "gives 1 row and 44 columns; a board holds 1 to 23 rows and 1 to 43 columns"}),
+                    "gives 1 row and 44 columns; a board holds 1 to 23 rows and 1 to 43 "
+                    "columns" TOO_LARGE_HINT}),
     refusalName);
 
 // A stream buffer that gives its text and then fails, as a disk that cannot
@@ -356,7 +363,8 @@ TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
         {dir + "/no_such_file.txt", "could not be opened"},
         {dir, "is a directory"},
         {dir + "/too_large.txt",
-         "gives 25 rows and 45 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+         "gives 25 rows and 45 columns; a board holds 1 to 23 rows and 1 to 43 "
+         "columns" TOO_LARGE_HINT},
         {dir + "/short.txt", "ends before its last cell"},
         // A long path is taken whole, neither cut nor refused for its length.
         {dir + "/" + std::string(300, 'x'), "could not be opened"},
@@ -367,14 +375,14 @@ TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
         int numCols = 0;
         framedPredefined(board, numRows, numCols);
         Board before;
-        std::memcpy(before, board, sizeof(Board));
+        copyGrid(before, board);
         bool ok = true;
         EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok),
                   pathPrompt + ("The file " + path + " " + problem + ".\n"));
         EXPECT_FALSE(ok);
         EXPECT_EQ(numRows, predefinedRows);
         EXPECT_EQ(numCols, predefinedCols);
-        EXPECT_EQ(std::memcmp(board, before, sizeof(Board)), 0) << path;
+        EXPECT_TRUE(sameGrid(board, before)) << path;
     }
 }
 
@@ -563,7 +571,7 @@ TEST(Random, FollowsTheOrderOfTheRandCalls) {
 
     std::srand(12345);
     Board board;
-    std::memset(board, '.', sizeof(Board));
+    fillGrid(board, '.');
     int numRows = 0;
     int numCols = 0;
     randomBoard(board, numRows, numCols);

@@ -9,14 +9,51 @@
 #include <vector>
 
 #include "board/grid.h"
+#include "board/limits.h"
 #include "board/render.h"
 #include "sources/boardfile.h"
 #include "sources/predefined.h"
 
+// The part of a grid that the tests fill and check: the largest framed board
+// this run allows (or of the given size) and a margin beyond it, where an
+// overrun would land. The rest of a grid of a million cells is never
+// filled, so that a test costs what its board does.
+constexpr int checkedMargin = 8;
+inline int checkedRows(int numRows = runRows(defaultBoardRows)) {
+    return numRows + 2 + checkedMargin < gridRows ? numRows + 2 + checkedMargin : gridRows;
+}
+inline int checkedCols(int numCols = runCols(defaultBoardCols)) {
+    return numCols + 2 + checkedMargin < gridCols ? numCols + 2 + checkedMargin : gridCols;
+}
+
+// Fills the checked part of a grid with ch.
+inline void fillGrid(BoardRow* board, char ch) {
+    for (int r = 0; r < checkedRows(); ++r) {
+        std::memset(board[r], ch, static_cast<std::size_t>(checkedCols()));
+    }
+}
+
+// Copies the checked part of src into dst.
+inline void copyGrid(BoardRow* dst, const BoardRow* src) {
+    for (int r = 0; r < checkedRows(); ++r) {
+        std::memcpy(dst[r], src[r], static_cast<std::size_t>(checkedCols()));
+    }
+}
+
+// True if the checked parts of two grids are the same.
+inline bool sameGrid(const BoardRow* one, const BoardRow* other) {
+    for (int r = 0; r < checkedRows(); ++r) {
+        if (std::memcmp(one[r], other[r], static_cast<std::size_t>(checkedCols())) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Fills the interior from rows of text (all the same length) and frames it.
 inline void makeBoard(BoardRow* board, int& numRows, int& numCols,
                       const std::vector<std::string>& rows) {
-    std::memset(board, '?', sizeof(Board));
+    fillGrid(board, '?');
     numRows = static_cast<int>(rows.size());
     numCols = static_cast<int>(rows[0].size());
     for (int r = 1; r <= numRows; ++r) {
@@ -93,8 +130,10 @@ struct Loaded {
 // Reads a stream through the reader into a board full of '#', with the
 // counts at -7 and -9, so that anything it touches shows.
 inline Loaded readFrom(std::istream& in) {
-    Loaded result{};
-    std::memset(result.board, '#', sizeof(Board));
+    // Not value-initialised, which would clear the whole grid: only its
+    // checked part is filled.
+    Loaded result;
+    fillGrid(result.board, '#');
     result.numRows = -7;
     result.numCols = -9;
     result.ok = readBoard(in, result.board, result.numRows, result.numCols, result.problem);
@@ -107,13 +146,13 @@ inline Loaded read(const std::string& text) {
     return readFrom(in);
 }
 
-// True if board, its counts and every position are as read() left them.
+// True if the counts and every checked position are as read() left them.
 inline bool untouched(const Loaded& loaded) {
     if (loaded.numRows != -7 || loaded.numCols != -9) {
         return false;
     }
-    for (int r = 0; r < gridRows; ++r) {
-        for (int c = 0; c < gridCols; ++c) {
+    for (int r = 0; r < checkedRows(); ++r) {
+        for (int c = 0; c < checkedCols(); ++c) {
             if (loaded.board[r][c] != '#') {
                 return false;
             }
