@@ -20,13 +20,18 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
+// The board a pattern gives: its counts, and where the pattern's top-left cell lands.
+struct Where {
+    int rows;
+    int cols;
+    int top;
+    int left;
+};
+
 struct PatternCase {
     const char* name;
     std::string text;
-    int rows;  // the board's counts
-    int cols;
-    int top;  // where the pattern's top-left cell lands
-    int left;
+    Where board;
     Rows pattern;  // the pattern's cells; every other interior cell is dead
 };
 
@@ -40,18 +45,18 @@ TEST_P(Placed, Centred) {
     const PatternCase& param = GetParam();
     const Loaded loaded = read(param.text);
     ASSERT_TRUE(loaded.ok) << loaded.problem;
-    ASSERT_EQ(loaded.numRows, param.rows);
-    ASSERT_EQ(loaded.numCols, param.cols);
-    Rows expected(static_cast<size_t>(param.rows),
-                  std::string(static_cast<size_t>(param.cols), ' '));
+    ASSERT_EQ(loaded.numRows, param.board.rows);
+    ASSERT_EQ(loaded.numCols, param.board.cols);
+    Rows expected(static_cast<size_t>(param.board.rows),
+                  std::string(static_cast<size_t>(param.board.cols), ' '));
     for (size_t r = 0; r < param.pattern.size(); ++r) {
-        expected[param.top - 1 + r].replace(static_cast<size_t>(param.left - 1),
-                                            param.pattern[r].size(), param.pattern[r]);
+        expected[param.board.top - 1 + r].replace(static_cast<size_t>(param.board.left - 1),
+                                                  param.pattern[r].size(), param.pattern[r]);
     }
     EXPECT_EQ(interior(loaded.board, loaded.numRows, loaded.numCols), expected);
     // The frame is the set-up sequence's to draw.
     EXPECT_EQ(loaded.board[0][0], '#');
-    EXPECT_EQ(loaded.board[param.rows + 1][param.cols + 1], '#');
+    EXPECT_EQ(loaded.board[param.board.rows + 1][param.board.cols + 1], '#');
 }
 
 const Rows glider = {" * ", "  *", "***"};
@@ -79,243 +84,189 @@ INSTANTIATE_TEST_SUITE_P(
     Pattern, Placed,
     testing::Values(
         PatternCase{"RleGliderWithComments",
-                    "#N Glider\n#C a comment\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!", 20, 40, 9,
-                    19, glider},
+                    "#N Glider\n#C a comment\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!",
+                    {20, 40, 9, 19},
+                    glider},
         PatternCase{"RleRunsAndRowEndsWithCounts",
                     "x=5,y=4\n5o2$o3bo!",
-                    20,
-                    40,
-                    9,
-                    18,
+                    {20, 40, 9, 18},
                     {"*****", "     ", "*   *", "     "}},
         PatternCase{
-            "RleRuleInOtherSpellings", "x = 2, y = 1, rule = 23/3\n2o!", 20, 40, 10, 20, {"**"}},
+            "RleRuleInOtherSpellings", "x = 2, y = 1, rule = 23/3\n2o!", {20, 40, 10, 20}, {"**"}},
         PatternCase{
-            "RleRuleInLowerCase", "x = 2, y = 1, rule = b3/s23 \n2o!", 20, 40, 10, 20, {"**"}},
+            "RleRuleInLowerCase", "x = 2, y = 1, rule = b3/s23 \n2o!", {20, 40, 10, 20}, {"**"}},
         PatternCase{"RleRuleOnAnOlderCommentLine",
                     "#N g\n#r 23/3\nx = 2, y = 1\n2o!",
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"**"}},
         PatternCase{"RleWhiteSpaceAndTextAfterTheEnd",
                     "  x = 3 , y = 2\n o\n b \n$\n3o ! zzz 9q",
-                    20,
-                    40,
-                    10,
-                    19,
+                    {20, 40, 10, 19},
                     {"*  ", "***"}},
-        PatternCase{"RleLargestPattern", "x = 43, y = 23\n43o22$43o!", 23, 43, 1, 1,
+        PatternCase{"RleLargestPattern",
+                    "x = 43, y = 23\n43o22$43o!",
+                    {23, 43, 1, 1},
                     [] {
                         Rows rows(23, std::string(43, ' '));
                         rows[0] = rows[22] = std::string(43, '*');
                         return rows;
                     }()},
+        PatternCase{"RleWideAndShort",
+                    "x = 41, y = 2\n41o$o!",
+                    {20, 41, 10, 1},
+                    {std::string(41, '*'), "*"}},
         PatternCase{
-            "RleWideAndShort", "x = 41, y = 2\n41o$o!", 20, 41, 10, 1, {std::string(41, '*'), "*"}},
-        PatternCase{"PlaintextGlider", "!Name: Glider\n!\n.O.\n..O\nOOO\n", 20, 40, 9, 19, glider},
+            "PlaintextGlider", "!Name: Glider\n!\n.O.\n..O\nOOO\n", {20, 40, 9, 19}, glider},
         PatternCase{"PlaintextPaddingAndLineEnds",
                     "!c\r\n*..\r\n\r\n.*  \r\n*\n!inner comment\n.\n\n\n",
-                    20,
-                    40,
-                    8,
-                    19,
+                    {20, 40, 8, 19},
                     {"*  ", "   ", " * ", "*  ", "   "}},
-        PatternCase{"PlaintextTallestPattern", lines(23, "O"), 23, 40, 1, 20, Rows(23, "*")},
+        PatternCase{"PlaintextTallestPattern", lines(23, "O"), {23, 40, 1, 20}, Rows(23, "*")},
         // Life 1.06: one live cell a line, anywhere; the pattern is their rectangle.
         PatternCase{"Life106GliderAtNegativeCoordinates",
                     "#Life 1.06\r\n#D a glider\r\n-4 -10\r\n\t-3 -9 \r\n\r\n-5 -8\r\n-4 "
                     "-8\r\n-3\t-8\r\n-3 -8\r\n",
-                    20, 40, 9, 19, glider},
+                    {20, 40, 9, 19},
+                    glider},
         PatternCase{"Life106CellsAtTheEndsOfAnInt",
                     "#Life 1.06\n2147483647 -2147483648\n2147483647 -2147483647\n",
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"*", "*"}},
         // Life 1.05: blocks of rows, each placed by its #P line.
         PatternCase{"Life105BlocksOfUnevenRows",
                     "#Life 1.05\n#D two blocks\n#N\n#R 23/3\n#P -1 -1\n.*\n..*\r\n***\n#P "
                     "10 0\n**\n**\n",
-                    20,
-                    40,
-                    9,
-                    14,
+                    {20, 40, 9, 14},
                     {" *           ", "  *        **", "***        **"}},
         PatternCase{"Life105BarePositionAndAnEmptyRow",
                     "#Life 1.05\n#P\n*\n\n*\n",
-                    20,
-                    40,
-                    9,
-                    20,
+                    {20, 40, 9, 20},
                     {"*", " ", "*"}},
         // Rows before any #P are a block at 0 0; a bare #P, or one with
         // blanks only, goes back there.
         PatternCase{"Life105RowsBeforeTheFirstPosition",
                     "#Life 1.05\n*\n#P 1 0\n*\n",
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"**"}},
         PatternCase{"Life105BarePositionAfterABlock",
                     "#Life 1.05\n#P 5 5\n*\n#P\n*\n",
-                    20,
-                    40,
-                    8,
-                    18,
+                    {20, 40, 8, 18},
                     {"*     ", "      ", "      ", "      ", "      ", "     *"}},
         PatternCase{"Life105PositionOfBlanksOnly",
                     "#Life 1.05\n#P \t\n.*\n#P 1 0\n*\n",
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"*"}},
         // Cells in any order, and far from 0 0.
         PatternCase{
-            "Life106CellAboveTheFirst", "#Life 1.06\n+0 +1\n0 0\n", 20, 40, 10, 20, {"*", "*"}},
-        PatternCase{"Life106FarDown", "#Life 1.06\n3 20\n4 21\n", 20, 40, 10, 20, {"* ", " *"}},
+            "Life106CellAboveTheFirst", "#Life 1.06\n+0 +1\n0 0\n", {20, 40, 10, 20}, {"*", "*"}},
+        PatternCase{"Life106FarDown", "#Life 1.06\n3 20\n4 21\n", {20, 40, 10, 20}, {"* ", " *"}},
         // RLE: header and runs as they are written.
         PatternCase{"RleFirstCommentLikeALifeHeader",
                     "#Life of a glider\nx = 1, y = 1\no!",
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"*"}},
-        PatternCase{"RleHeaderEndingInBlanks", "x = 1, y = 1   \t\no!", 20, 40, 10, 20, {"*"}},
+        PatternCase{"RleHeaderEndingInBlanks", "x = 1, y = 1   \t\no!", {20, 40, 10, 20}, {"*"}},
         PatternCase{
-            "RleHeaderEndingInACarriageReturn", "x = 1, y = 1\r\no!", 20, 40, 10, 20, {"*"}},
+            "RleHeaderEndingInACarriageReturn", "x = 1, y = 1\r\no!", {20, 40, 10, 20}, {"*"}},
         PatternCase{
-            "RleBlankLineBeforeTheHeader", "#N g\n\nx = 1, y = 1\no!", 20, 40, 10, 20, {"*"}},
+            "RleBlankLineBeforeTheHeader", "#N g\n\nx = 1, y = 1\no!", {20, 40, 10, 20}, {"*"}},
         PatternCase{"RleFormFeedInAnEditorsComment",
                     "#CXRLE Po\f \fPos=1,1\nx = 1, y = 1\no!",
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"*"}},
-        PatternCase{"RleBlankBetweenCountAndTag", "x = 2, y = 1\n2 o!", 20, 40, 10, 20, {"**"}},
-        PatternCase{"RleLargestRowEndCount", "x = 1, y = 1\no2147483647$!", 20, 40, 10, 20, {"*"}},
+        PatternCase{"RleBlankBetweenCountAndTag", "x = 2, y = 1\n2 o!", {20, 40, 10, 20}, {"**"}},
+        PatternCase{
+            "RleLargestRowEndCount", "x = 1, y = 1\no2147483647$!", {20, 40, 10, 20}, {"*"}},
         // Plaintext after blank lines, and one that starts with '*'.
-        PatternCase{"PlaintextAfterBlankLines", "\n \n\t\n.O\n", 20, 40, 10, 20, {" *"}},
-        PatternCase{"PlaintextStartingWithAStar", "*", 20, 40, 10, 20, {"*"}},
+        PatternCase{"PlaintextAfterBlankLines", "\n \n\t\n.O\n", {20, 40, 10, 20}, {" *"}},
+        PatternCase{"PlaintextStartingWithAStar", "*", {20, 40, 10, 20}, {"*"}},
         // The own format's inert cells run from '!' to '~'.
-        PatternCase{"OwnFormatFirstPrintable", "1 1\n!", 1, 1, 1, 1, {"!"}},
-        PatternCase{"OwnFormatLastPrintable", "1 1\n~", 1, 1, 1, 1, {"~"}},
+        PatternCase{"OwnFormatFirstPrintable", "1 1\n!", {1, 1, 1, 1}, {"!"}},
+        PatternCase{"OwnFormatLastPrintable", "1 1\n~", {1, 1, 1, 1}, {"~"}},
         // A box wider or taller than the board, around cells that fit: the
         // cells' own rectangle is the pattern along that side.
         PatternCase{
-            "RleBoxWiderThanTheBoard", "x = 50, y = 2\n24bo$25bo!", 20, 40, 10, 20, {"* ", " *"}},
+            "RleBoxWiderThanTheBoard", "x = 50, y = 2\n24bo$25bo!", {20, 40, 10, 20}, {"* ", " *"}},
         PatternCase{"RleBoxAsWideAsTheGrid",
                     "x = 43, y = 1\n21bo!",
-                    20,
-                    43,
-                    10,
-                    1,
+                    {20, 43, 10, 1},
                     {std::string(21, ' ') + "*" + std::string(21, ' ')}},
         PatternCase{
-            "RleWidestHeaderAroundOneCell", "x = 2147483647, y = 1\no!", 20, 40, 10, 20, {"*"}},
+            "RleWidestHeaderAroundOneCell", "x = 2147483647, y = 1\no!", {20, 40, 10, 20}, {"*"}},
         PatternCase{"PlaintextBoxWiderThanTheBoard",
                     std::string(24, '.') + "O" + std::string(25, '.') + "\n",
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"*"}},
         PatternCase{"PlaintextBoxTallerThanTheBoard",
                     lines(15, "...") + "..O\n" + lines(15, "."),
-                    20,
-                    40,
-                    10,
-                    19,
+                    {20, 40, 10, 19},
                     {"  *"}},
         // Line ends of every kind: CR LF, and CR alone from the classic Mac OS.
         PatternCase{"RleWithCarriageReturnsOnly",
-                    "#N Glider\rx = 3, y = 3, rule = B3/S23\rbo$2bo$\r3o!\r", 20, 40, 9, 19,
+                    "#N Glider\rx = 3, y = 3, rule = B3/S23\rbo$2bo$\r3o!\r",
+                    {20, 40, 9, 19},
                     glider},
-        PatternCase{"PlaintextWithCarriageReturnsOnly", "!Glider\r.O.\r..O\rOOO\r", 20, 40, 9, 19,
+        PatternCase{"PlaintextWithCarriageReturnsOnly",
+                    "!Glider\r.O.\r..O\rOOO\r",
+                    {20, 40, 9, 19},
                     glider},
         PatternCase{
-            "Life106WithCarriageReturnsOnly", "#Life 1.06\r0 0\r2 0\r", 20, 40, 10, 19, {"* *"}},
+            "Life106WithCarriageReturnsOnly", "#Life 1.06\r0 0\r2 0\r", {20, 40, 10, 19}, {"* *"}},
         PatternCase{"Life105WithCarriageReturnsOnly",
                     "#Life 1.05\r#P 0 0\r*.*\r\r",
-                    20,
-                    40,
-                    10,
-                    19,
+                    {20, 40, 10, 19},
                     {"* *"}},
         PatternCase{
-            "PlaintextCarriageReturnEndsARow", "OO\n.\rO\n", 20, 40, 9, 20, {"**", " ", "*"}},
+            "PlaintextCarriageReturnEndsARow", "OO\n.\rO\n", {20, 40, 9, 20}, {"**", " ", "*"}},
         // Lines of any length are read to their end.
         PatternCase{
             "Life106LongLeadingBlanks",
             "#Life 1.06\n" + std::string(1000, ' ') + "5 0\n" + std::string(998, ' ') + "0 0\n",
-            20,
-            40,
-            10,
-            18,
+            {20, 40, 10, 18},
             {"*    *"}},
         PatternCase{"Life106LongTrailingBlanks",
                     "#Life 1.06\n0 0" + std::string(5000, ' ') + "\n",
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"*"}},
         PatternCase{"RleLongBlanksInTheHeader",
                     "x =" + std::string(2000, ' ') + "1, y = 1, rule = B3/S23" +
                         std::string(2000, ' ') + "\no!",
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"*"}},
         PatternCase{"Life105LongLeadingZeros",
                     "#Life 1.05\n#P " + std::string(3000, '0') + "1 0\n*\n",
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"*"}},
         PatternCase{"Life105LongRuleOfBlanks",
                     "#Life 1.05\n#R 23/3" + std::string(2000, ' ') + "\n*\n",
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"*"}},
         // UTF-16, as Windows PowerShell and Notepad write it, either way round.
-        PatternCase{
-            "Utf16LittleEndianRle", utf16(u"x = 3, y = 1\r\n3o!", false), 20, 40, 10, 19, {"***"}},
-        PatternCase{
-            "Utf16BigEndianPlaintext", utf16(u".O\r\nO.\r\n", true), 20, 40, 10, 20, {" *", "* "}},
+        PatternCase{"Utf16LittleEndianRle",
+                    utf16(u"x = 3, y = 1\r\n3o!", false),
+                    {20, 40, 10, 19},
+                    {"***"}},
+        PatternCase{"Utf16BigEndianPlaintext",
+                    utf16(u".O\r\nO.\r\n", true),
+                    {20, 40, 10, 20},
+                    {" *", "* "}},
         PatternCase{"Utf16LoneHalfInAComment",
                     utf16(u"#N \xD800\nx = 1, y = 1\no!", false),
-                    20,
-                    40,
-                    10,
-                    20,
+                    {20, 40, 10, 20},
                     {"*"}},
         PatternCase{
-            "Utf16OwnFormatWithAComment", utf16(u"1 2 *. \u00e9", false), 1, 2, 1, 1, {"*."}},
+            "Utf16OwnFormatWithAComment", utf16(u"1 2 *. \u00e9", false), {1, 2, 1, 1}, {"*."}},
         // A byte-order mark from a Windows editor, in every format.
         PatternCase{
-            "ByteOrderMarkBeforeRle", "\xEF\xBB\xBFx = 1, y = 1\no!", 20, 40, 10, 20, {"*"}},
+            "ByteOrderMarkBeforeRle", "\xEF\xBB\xBFx = 1, y = 1\no!", {20, 40, 10, 20}, {"*"}},
         PatternCase{
-            "ByteOrderMarkBeforePlaintext", "\xEF\xBB\xBF!Name: dot\nO\n", 20, 40, 10, 20, {"*"}},
+            "ByteOrderMarkBeforePlaintext", "\xEF\xBB\xBF!Name: dot\nO\n", {20, 40, 10, 20}, {"*"}},
         PatternCase{
-            "ByteOrderMarkBeforeLife106", "\xEF\xBB\xBF#Life 1.06\n0 0\n", 20, 40, 10, 20, {"*"}},
+            "ByteOrderMarkBeforeLife106", "\xEF\xBB\xBF#Life 1.06\n0 0\n", {20, 40, 10, 20}, {"*"}},
         PatternCase{"ByteOrderMarkBeforeTheOwnFormat",
                     "\xEF\xBB\xBF"
                     "1 2\n*.",
-                    1,
-                    2,
-                    1,
-                    1,
+                    {1, 2, 1, 1},
                     {"*."}}),
     [](const testing::TestParamInfo<PatternCase>& test) { return test.param.name; });
 
@@ -325,81 +276,68 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Plane, Placed,
     testing::Values(
-        PatternCase{"GliderOnAnEvenPlane", "x = 3, y = 3, rule = B3/S23:P4,4\nbo$2bo$3o!", 4, 4, 2,
-                    2, glider},
-        PatternCase{"GliderOnATenByEightPlane", "x = 3, y = 3, rule = B3/S23:P10,8\nbo$2bo$3o!", 8,
-                    10, 4, 5, glider},
+        PatternCase{"GliderOnAnEvenPlane",
+                    "x = 3, y = 3, rule = B3/S23:P4,4\nbo$2bo$3o!",
+                    {4, 4, 2, 2},
+                    glider},
+        PatternCase{"GliderOnATenByEightPlane",
+                    "x = 3, y = 3, rule = B3/S23:P10,8\nbo$2bo$3o!",
+                    {8, 10, 4, 5},
+                    glider},
         PatternCase{"PositionedInTheTopLeftCorner",
-                    "#N corner\n#CXRLE Pos=-5,-4\nx = 3, y = 3, rule = B3/S23:P10,8\nbo$2bo$3o!", 8,
-                    10, 1, 1, glider},
-        PatternCase{"OddPatternOnAnEvenByOddPlane", "x = 3, y = 3, rule = B3/S23:P6,5\nbo$2bo$3o!",
-                    5, 6, 2, 3, glider},
+                    "#N corner\n#CXRLE Pos=-5,-4\nx = 3, y = 3, rule = B3/S23:P10,8\nbo$2bo$3o!",
+                    {8, 10, 1, 1},
+                    glider},
+        PatternCase{"OddPatternOnAnEvenByOddPlane",
+                    "x = 3, y = 3, rule = B3/S23:P6,5\nbo$2bo$3o!",
+                    {5, 6, 2, 3},
+                    glider},
         PatternCase{"EvenPatternOnAnOddPlane",
                     "x = 2, y = 2, rule = B3/S23:P5,5\n2o$2o!",
-                    5,
-                    5,
-                    2,
-                    2,
+                    {5, 5, 2, 2},
                     {"**", "**"}},
         PatternCase{"PositionedOnAPlaneBoundedInColumnsOnly",
                     "#CXRLE Gen=7 Pos=0,0\nx = 2, y = 1, rule = B3/S23:P10,0\n2o!",
-                    20,
-                    10,
-                    10,
-                    6,
+                    {20, 10, 10, 6},
                     {"**"}},
         PatternCase{
-            "BoundedInRowsOnly", "x = 2, y = 1, rule = b3/s23:p0,5\n2o!", 5, 40, 3, 20, {"**"}},
+            "BoundedInRowsOnly", "x = 2, y = 1, rule = b3/s23:p0,5\n2o!", {5, 40, 3, 20}, {"**"}},
         PatternCase{
-            "Life105OnAPlane", "#Life 1.05\n#R 23/3:P5,5\n#P 0 0\n***\n", 5, 5, 3, 3, {"***"}},
+            "Life105OnAPlane", "#Life 1.05\n#R 23/3:P5,5\n#P 0 0\n***\n", {5, 5, 3, 3}, {"***"}},
         PatternCase{"Life106InTheCornersOfAPlane",
                     "#Life 1.06\n#R B3/S23:P4,4\n-2 -2\n1 1\n",
-                    4,
-                    4,
-                    1,
-                    1,
+                    {4, 4, 1, 1},
                     {"*   ", "    ", "    ", "   *"}},
         PatternCase{"BoxWiderThanItsPlane",
                     "x = 12, y = 1, rule = B3/S23:P10,10\n5b2o5b!",
-                    10,
-                    10,
-                    6,
-                    5,
+                    {10, 10, 6, 5},
                     {"**"}},
-        PatternCase{"PlaneOfOneCell", "x = 1, y = 1, rule = B3/S23:P1,1\no!", 1, 1, 1, 1, {"*"}},
-        PatternCase{
-            "PlaneOfTheGridsWidth", "x = 1, y = 1, rule = B3/S23:P43,10\no!", 10, 43, 6, 22, {"*"}},
+        PatternCase{"PlaneOfOneCell", "x = 1, y = 1, rule = B3/S23:P1,1\no!", {1, 1, 1, 1}, {"*"}},
+        PatternCase{"PlaneOfTheGridsWidth",
+                    "x = 1, y = 1, rule = B3/S23:P43,10\no!",
+                    {10, 43, 6, 22},
+                    {"*"}},
         PatternCase{"PlaneOfTheGridsHeight",
                     "x = 1, y = 1, rule = B3/S23:P10,23\no!",
-                    23,
-                    10,
-                    12,
-                    6,
+                    {23, 10, 12, 6},
                     {"*"}},
         PatternCase{"PatternAsWideAsItsPlane",
                     "x = 5, y = 1, rule = B3/S23:P5,5\n5o!",
-                    5,
-                    5,
-                    3,
-                    1,
+                    {5, 5, 3, 1},
                     {"*****"}},
         PatternCase{
-            "UnboundedPlane", "x = 3, y = 1, rule = B3/S23:P0,0\n3o!", 20, 40, 10, 19, {"***"}},
-        PatternCase{"PlaneOnTheRuleLineAlone", "#r B3/S23:P10,8\nx = 3, y = 3\nbo$2bo$3o!", 8, 10,
-                    4, 5, glider},
+            "UnboundedPlane", "x = 3, y = 1, rule = B3/S23:P0,0\n3o!", {20, 40, 10, 19}, {"***"}},
+        PatternCase{"PlaneOnTheRuleLineAlone",
+                    "#r B3/S23:P10,8\nx = 3, y = 3\nbo$2bo$3o!",
+                    {8, 10, 4, 5},
+                    glider},
         PatternCase{"PlaneOnTheRuleLineAndInTheHeader",
                     "#r 23/3:p8,6\n#C spelt another way\nx = 2, y = 1, rule = B3/S23:P8,6\n2o!",
-                    6,
-                    8,
-                    4,
-                    4,
+                    {6, 8, 4, 4},
                     {"**"}},
         PatternCase{"PositionWithoutAPlane",
                     "#CXRLE Pos=-100,7\nx = 3, y = 1\n3o!",
-                    20,
-                    40,
-                    10,
-                    19,
+                    {20, 40, 10, 19},
                     {"***"}}),
     [](const testing::TestParamInfo<PatternCase>& test) { return test.param.name; });
 
