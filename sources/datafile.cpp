@@ -114,6 +114,11 @@ FileRead openBoard(const std::string& path, BoardRow* board, int& numRows, int& 
 
 bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& numCols,
                    const char* hint) {
+    // An empty name, as '' typed, names no file, not one whose name is blank.
+    if (path.empty()) {
+        std::cout << "No path was given." << std::endl;
+        return false;
+    }
     std::string problem;
     switch (openBoard(path, board, numRows, numCols, problem)) {
         case FileRead::loaded:
