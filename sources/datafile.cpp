@@ -1,7 +1,6 @@
 #include "sources/datafile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #ifdef _WIN32
 #include <filesystem>
@@ -37,7 +36,7 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
         return FileRead::refused;
     }
     if (type == std::filesystem::file_type::not_found || error) {
-        problem = error.message();
+        problem = systemReason(error ? error.default_error_condition().value() : ENOENT);
         return FileRead::notOpened;
     }
     if (type != std::filesystem::file_type::regular) {
@@ -48,7 +47,7 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
     // in the file is a byte like any other, not its end.
     std::ifstream infile(path, std::ios::binary);
     if (!infile.is_open()) {
-        problem = std::strerror(errno);
+        problem = systemReason(errno);
         return FileRead::notOpened;
     }
     return readBoard(infile, board, numRows, numCols, problem) ? FileRead::loaded
@@ -75,13 +74,13 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
     // (a read that would wait fails, and the file is refused as unreadable).
     int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
-        problem = std::strerror(errno);
+        problem = systemReason(errno);
         return FileRead::notOpened;
     }
     struct stat info {};
     FileRead read = FileRead::refused;
     if (fstat(descriptor, &info) != 0) {
-        problem = std::strerror(errno);
+        problem = systemReason(errno);
         read = FileRead::notOpened;
     } else if (S_ISDIR(info.st_mode)) {
         problem = "is a directory";
@@ -124,8 +123,8 @@ bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& 
         case FileRead::loaded:
             return true;
         case FileRead::notOpened:
-            std::cout << "The file " << shownText(path) << " could not be opened" << hint << "."
-                      << std::endl;
+            std::cout << "The file " << shownText(path) << " could not be opened: " << problem
+                      << hint << "." << std::endl;
             return false;
         case FileRead::refused:
             std::cout << "The file " << shownText(path) << " " << problem << "." << std::endl;

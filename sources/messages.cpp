@@ -1,5 +1,6 @@
 #include "sources/messages.h"
 
+#include <cstring>
 #include <istream>
 
 namespace {
@@ -74,6 +75,14 @@ std::string takeCharacterName(std::istream& in, int first) {
         return describeByte(first);
     }
     return "the character U+" + hexDigits(static_cast<unsigned long>(code), 4);
+}
+
+std::string systemReason(int error) {
+    std::string reason = std::strerror(error);
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') {
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    }
+    return reason;
 }
 
 std::string shownText(const std::string& text) {

@@ -23,5 +23,9 @@ std::string describeByte(int ch);
 // character U+00E9", or, where they spell none, first alone as describeByte names it.
 std::string takeCharacterName(std::istream& in, int first);
 
+// The system's words for why a call failed with errno value error, begun in lower case so that
+// they follow a colon: "no such file or directory".
+std::string systemReason(int error);
+
 // The text with every byte outside ' ' to '~' named in angle brackets: <tab>, <0x1B>.
 std::string shownText(const std::string& text);

@@ -77,7 +77,7 @@ run(0 -- -dot.txt)
 expect_shown("${out}" "Life.\n\n|||\n|*|\n|||\n\nRows: 1,\tColumns: 1,\tLive: 1,\tPercent: 1\n"
   "life -- -dot.txt")
 run(0 "x\ry")
-expect_shown("${out}" "Life.\n\nThe file x<carriage return>y could not be opened.\nYou have the following options:\n"
+expect_shown("${out}" "Life.\n\nThe file x<carriage return>y could not be opened: no such file or directory.\nYou have the following options:\n"
   "life x<CR>y")
 unset(input)
 

@@ -353,13 +353,15 @@ TEST(DataFile, LoadsAFileSilently) {
 TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
     const std::string dir = std::string(LIFE_TEST_DIR) + "/boards";
     const std::pair<std::string, std::string> cases[] = {
-        {dir + "/no_such_file.txt", "could not be opened"},
+        // Why a file could not be opened is said in the system's words.
+        {dir + "/no_such_file.txt", "could not be opened: no such file or directory"},
+        {dir + "/blinker.txt/x", "could not be opened: not a directory"},
         {dir, "is a directory"},
         {dir + "/too_large.txt",
          "gives 25 rows and 45 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         {dir + "/short.txt", "ends before its last cell"},
-        // A long path is taken whole, neither cut nor refused for its length.
-        {dir + "/" + std::string(300, 'x'), "could not be opened"},
+        // A name longer than a folder can hold is the system's to refuse.
+        {dir + "/" + std::string(300, 'x'), "could not be opened: file name too long"},
     };
     for (const auto& [path, problem] : cases) {
         Board board;
@@ -424,19 +426,23 @@ TEST(DataFile, ARegularFileThatCannotBeReadIsRefused) {
 TEST(DataFile, TypedPathsThatOpenNoFile) {
     const std::string dir = std::string(LIFE_TEST_DIR) + "/boards";
     const std::pair<std::string, std::string> cases[] = {
-        {"no\x1b[2J\x7f\xc3\xa9", "The file no<0x1B>[2J<0x7F><0xC3><0xA9> could not be opened."},
+        {"no\x1b[2J\x7f\xc3\xa9",
+         "The file no<0x1B>[2J<0x7F><0xC3><0xA9> could not be opened: no such file or "
+         "directory."},
+        // A word cut at a blank is likely a path that needed quotes.
         {"ab\x1f"
          "c ~x",
-         "The file ab<0x1F>c could not be opened; a path that holds blanks goes in "
-         "quotes."},
-        {"~x", "The file ~x could not be opened."},
+         "The file ab<0x1F>c could not be opened: no such file or directory; a path that holds "
+         "blanks goes in quotes."},
+        {"~x", "The file ~x could not be opened: no such file or directory."},
         // The system would take a path as far as a NUL, and open another file.
         {dir + std::string("/blinker.txt\0x", 14),
          "The file " + dir +
              "/blinker.txt<0x00>x could not be opened: a path cannot hold the "
              "byte 0x00."},
-        {"'" + dir + "/no such file' x", "The file " + dir + "/no such file could not be opened."},
-        {dir + "\\ x", "The file " + dir + " x could not be opened."},
+        {"'" + dir + "/no such file' x",
+         "The file " + dir + "/no such file could not be opened: no such file or directory."},
+        {dir + "\\ x y", "The file " + dir + " x could not be opened: no such file or directory."},
         {dir + " x", "The file " + dir + " is a directory."},
     };
     for (const auto& [typed, refusal] : cases) {
@@ -511,7 +517,8 @@ bool refusedAsUnopenable(const char* path) {
     int numCols = 4;
     bool ok = true;
     const std::string output = loadFrom(path, board, numRows, numCols, ok);
-    return output == pathPrompt + ("The file " + std::string(path) + " could not be opened.\n") &&
+    return output == pathPrompt + ("The file " + std::string(path) +
+                                   " could not be opened: permission denied.\n") &&
            !ok && numRows == 3;
 }
 
