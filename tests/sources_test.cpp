@@ -16,6 +16,7 @@
 #include "sources/boardfile.h"
 #include "sources/datafile.h"
 #include "sources/keyboard.h"
+#include "sources/messages.h"
 #include "sources/predefined.h"
 #include "sources/random.h"
 #include "test_util.h"
@@ -364,6 +365,8 @@ TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
         {dir + "/" + std::string(300, 'x'), "could not be opened: file name too long"},
     };
     for (const auto& [path, problem] : cases) {
+        // A name is shown cut after 256 characters.
+        const std::string shown = path.size() > 256 ? path.substr(0, 256) + "..." : path;
         Board board;
         int numRows = 0;
         int numCols = 0;
@@ -372,7 +375,7 @@ TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
         std::memcpy(before, board, sizeof(Board));
         bool ok = true;
         EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok),
-                  pathPrompt + ("The file " + path + " " + problem + ".\n"));
+                  pathPrompt + ("The file " + shown + " " + problem + ".\n"));
         EXPECT_FALSE(ok);
         EXPECT_EQ(numRows, predefinedRows);
         EXPECT_EQ(numCols, predefinedCols);
@@ -421,14 +424,44 @@ TEST(DataFile, ARegularFileThatCannotBeReadIsRefused) {
     EXPECT_FALSE(ok);
 }
 
+// A path or a rule in a message is shown as written, but only in printable
+// ASCII: a character beyond it by its code, any other byte by its value.
+TEST(DataFile, TextInAMessageIsShownSafelyAndCutShort) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"caf\xc3\xa9 dir/x.rle", "caf<U+00E9> dir/x.rle"},
+        {"\xe2\x82\xac\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf", "<U+20AC><U+1F600><U+10FFFF>"},
+        {"\t\r\x1b\x7f", "<tab><carriage return><0x1B><0x7F>"},
+        // Bytes that spell no character are named one by one, and what
+        // follows them is read afresh.
+        {"\xc3(", "<0xC3>("},
+        {"a\xe2\x82", "a<0xE2><0x82>"},
+        {"\xc3\xc3\xa9", "<0xC3><U+00E9>"},
+        {"\xc0\xaf\xe0\x80\xaf", "<0xC0><0xAF><0xE0><0x80><0xAF>"},  // too many bytes
+        {"\xed\xa0\x80", "<0xED><0xA0><0x80>"},                      // a surrogate
+        {"\xf4\x90\x80\x80\xff", "<0xF4><0x90><0x80><0x80><0xFF>"},  // beyond U+10FFFF
+        // Cut after 256 characters, however many bytes each takes.
+        {std::string(256, 'a'), std::string(256, 'a')},
+        {std::string(257, 'a'), std::string(256, 'a') + "..."},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(shownText(text), shown) << readable(text);
+    }
+    std::string accents;
+    std::string shown;
+    for (int n = 0; n < 300; ++n) {
+        accents += "\xc3\xa9";
+        shown += n < 256 ? "<U+00E9>" : "";
+    }
+    EXPECT_EQ(shownText(accents), shown + "...");
+}
+
 // A typed path is refused in one line that names it as it was understood,
 // and reaches the terminal only as printable text.
 TEST(DataFile, TypedPathsThatOpenNoFile) {
     const std::string dir = std::string(LIFE_TEST_DIR) + "/boards";
     const std::pair<std::string, std::string> cases[] = {
         {"no\x1b[2J\x7f\xc3\xa9",
-         "The file no<0x1B>[2J<0x7F><0xC3><0xA9> could not be opened: no such file or "
-         "directory."},
+         "The file no<0x1B>[2J<0x7F><U+00E9> could not be opened: no such file or directory."},
         // A word cut at a blank is likely a path that needed quotes.
         {"ab\x1f"
          "c ~x",
