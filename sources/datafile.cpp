@@ -66,28 +66,51 @@ long readDescriptor(void* source, char* buffer, std::size_t size) {
     return static_cast<long>(got);
 }
 
+// Sets problem and returns false unless info is of a file that may be opened and read.
+bool mayBeRead(const struct stat& info, std::string& problem) {
+    if (S_ISDIR(info.st_mode)) {
+        problem = "is a directory";
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem = "is not a regular file";
+        return false;
+    }
+    return true;
+}
+
 FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols,
                   std::string& problem) {
-    // The file is opened once, without waiting: its type is taken from the
-    // open descriptor, so no other file can be swapped in after the check,
-    // and a FIFO or a device that has nothing to give is never waited on
-    // (a read that would wait fails, and the file is refused as unreadable).
-    int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // The file is checked by its name before it is opened: opening a FIFO
+    // would release a writer waiting on it, and opening a device may act on
+    // it, so neither is ever opened.
+    struct stat named {};
+    if (stat(path.c_str(), &named) != 0) {
+        problem = systemReason(errno);
+        return FileRead::notOpened;
+    }
+    if (!mayBeRead(named, problem)) {
+        return FileRead::refused;
+    }
+    // Another file may take the name in the instant between the check and
+    // the open. It is opened without waiting, so a FIFO swapped in cannot
+    // hold the program up, and checked again on the open descriptor: a
+    // file that is not the one checked is refused unread.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         problem = systemReason(errno);
         return FileRead::notOpened;
     }
-    struct stat info {};
+    struct stat opened {};
     FileRead read = FileRead::refused;
-    if (fstat(descriptor, &info) != 0) {
+    if (fstat(descriptor, &opened) != 0) {
         problem = systemReason(errno);
         read = FileRead::notOpened;
-    } else if (S_ISDIR(info.st_mode)) {
-        problem = "is a directory";
-    } else if (!S_ISREG(info.st_mode)) {
-        problem = "is not a regular file";
+    } else if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+        problem = "changed while it was being opened";
     } else {
-        TextBuffer text(readDescriptor, &descriptor, fileBlock);
+        int source = descriptor;
+        TextBuffer text(readDescriptor, &source, fileBlock);
         if (readBoard(text, board, numRows, numCols, problem)) {
             read = FileRead::loaded;
         }

@@ -1,5 +1,6 @@
 // The four board sources: built-in, keyboard entry, data file and random.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -404,6 +405,42 @@ TEST(DataFile, OnlyRegularFilesAreOpened) {
         EXPECT_FALSE(ok);
         EXPECT_EQ(numRows, 3);
     }
+    unlink(fifo.c_str());
+    rmdir(dir);
+}
+
+// A FIFO is refused by its type before it is opened, so a writer waiting
+// for a reader on it is not released, and its data stays for a real reader.
+TEST(DataFile, AFifoIsNeverOpened) {
+    char dir[] = "/tmp/life_writer_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string fifo = std::string(dir) + "/pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // Waits in the open until a reader comes.
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        _exit(fd >= 0 && write(fd, "1 1 *", 5) == 5 ? 0 : 1);
+    }
+    usleep(200000);  // time for the writer to reach its open
+    Board board;
+    int numRows = 3;
+    int numCols = 4;
+    bool ok = true;
+    EXPECT_EQ(loadFrom(fifo, board, numRows, numCols, ok),
+              pathPrompt + ("The file " + fifo + " is not a regular file.\n"));
+    usleep(100000);
+    int status = 0;
+    EXPECT_EQ(waitpid(writer, &status, WNOHANG), 0) << "the writer was released";
+    // A reader of its own releases it, and gets all it writes.
+    const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    char data[8] = {};
+    EXPECT_EQ(read(fd, data, sizeof(data)), 5);
+    EXPECT_STREQ(data, "1 1 *");
+    close(fd);
     unlink(fifo.c_str());
     rmdir(dir);
 }
