@@ -120,6 +120,28 @@ void keep(std::string& text, const std::string& more) {
     }
 }
 
+// True for a character that ends a run of a word read without keeping it:
+// the end of the word, with no quote (0), or of its quoted part, and what
+// begins an escape or a quote.
+bool endsRun(int ch, int quote) {
+    if (ch == eof || ch == '\\') {
+        return true;
+    }
+    if (quote == 0) {
+        return isSpace(ch) || ch == '"' || ch == '\'';
+    }
+    return ch == quote || ch == '\n';
+}
+
+// Reads on through a path already too long to keep, up to the next
+// character that ends a run. It reads from the stream's buffer: a byte at a
+// time through the stream itself would take ten times as long.
+void skipRun(int quote) {
+    std::streambuf* const in = std::cin.rdbuf();
+    for (int ch = in->sgetc(); !endsRun(ch, quote); ch = in->snextc()) {
+    }
+}
+
 bool escapedInDoubleQuotes(int ch) { return ch == '"' || ch == '\\' || ch == '`' || ch == '$'; }
 
 // A part of a path in quotes, read after its opening quote.
@@ -135,8 +157,15 @@ struct Quoted {
 Quoted readQuoted(int quote, bool lookingAhead) {
     Quoted part{"", "", false};
     for (int ch = std::cin.peek(); ch != '\n' && ch != eof; ch = std::cin.peek()) {
-        if (lookingAhead && part.raw.size() > longestPath) {
-            break;
+        if (part.raw.size() > longestPath) {
+            if (lookingAhead) {
+                break;
+            }
+            skipRun(quote);
+            ch = std::cin.peek();
+            if (ch == '\n' || ch == eof) {
+                break;
+            }
         }
         std::cin.get();
         keep(part.raw, ch);
@@ -183,6 +212,13 @@ TypedPath readPath() {
     bool home = false;
     bool blankMeant = false;
     for (int ch = std::cin.peek(); ch != eof && !isSpace(ch); ch = std::cin.peek()) {
+        if (typed.path.size() > longestPath) {
+            skipRun(0);
+            ch = std::cin.peek();
+            if (ch == eof || isSpace(ch)) {
+                break;
+            }
+        }
         std::cin.get();
         ++parts;
         if (ch == '"' || ch == '\'') {

@@ -23,6 +23,13 @@ namespace {
 // A board file is read in blocks of this many bytes.
 constexpr std::size_t fileBlock = 4096;
 
+// No board file is larger: the largest board, every cell written out in
+// UTF-16 with CR LF line ends and comments beside it, takes some 22 MB.
+// A larger file is refused by its size, unread, however little of it is
+// on disk.
+constexpr long long largestFile = 64LL << 20U;
+const char* const tooLarge = "is larger than 64 MiB, more than any board file holds";
+
 #ifdef _WIN32
 
 FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols,
@@ -41,6 +48,11 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
     }
     if (type != std::filesystem::file_type::regular) {
         problem = "is not a regular file";
+        return FileRead::refused;
+    }
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > static_cast<std::uintmax_t>(largestFile)) {
+        problem = tooLarge;
         return FileRead::refused;
     }
     // Binary: the decoder turns CR LF into a line end itself, and a Ctrl-Z
@@ -92,6 +104,10 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
     if (!mayBeRead(named, problem)) {
         return FileRead::refused;
     }
+    if (named.st_size > largestFile) {
+        problem = tooLarge;
+        return FileRead::refused;
+    }
     // Another file may take the name in the instant between the check and
     // the open. It is opened without waiting, so a FIFO swapped in cannot
     // hold the program up, and checked again on the open descriptor: a
@@ -130,6 +146,12 @@ FileRead openBoard(const std::string& path, BoardRow* board, int& numRows, int& 
     if (path.find('\0') != std::string::npos) {
         problem = "could not be opened: a path cannot hold the byte 0x00";
         return FileRead::refused;
+    }
+    // A typed path is kept only up to the longest the system opens, and
+    // one byte more to tell that it was longer.
+    if (path.size() > longestPath) {
+        problem = systemReason(ENAMETOOLONG);
+        return FileRead::notOpened;
     }
     return readFile(path, board, numRows, numCols, problem);
 }

@@ -1,7 +1,8 @@
 # The command line: --help and --version answer and exit 0; a board file
 # starts the game with its board; an unknown option or a second file is
 # refused with one line on standard error, nothing on standard output, and 2.
-# A standard output that cannot be written ends the program with 1.
+# A standard output that cannot be written ends the program with 1. A typed
+# path far too long is refused at once.
 separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
 function(run expected_status)
   if(NOT DEFINED input)
@@ -79,6 +80,18 @@ expect_shown("${out}" "Life.\n\n|||\n|*|\n|||\n\nRows: 1,\tColumns: 1,\tLive: 1,
 run(0 "x\ry")
 expect_shown("${out}" "Life.\n\nThe file x<carriage return>y could not be opened: no such file or directory.\nYou have the following options:\n"
   "life x<CR>y")
+
+# A typed path of ten million bytes beyond ASCII is refused at once, in one
+# line that names the first 256 of its characters.
+string(REPEAT "é" 5000000 accents)
+string(REPEAT "<U+00E9>" 256 shown)
+file(WRITE ${input} "2\n${accents}\n3\nx\n6\n")
+run(0)
+expect_shown("${out}" "extension: The file ${shown}... could not be opened: " "a long path")
+string(LENGTH "${out}" length)
+if(length GREATER 10000)
+  message(FATAL_ERROR "a long path gave ${length} bytes of output")
+endif()
 unset(input)
 
 # Output that cannot be written: --help, --version and the game alike.

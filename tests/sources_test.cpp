@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -443,6 +444,51 @@ TEST(DataFile, AFifoIsNeverOpened) {
     close(fd);
     unlink(fifo.c_str());
     rmdir(dir);
+}
+
+// Work is bounded by the size a file reports and by the longest path: a
+// larger file is refused unread, however little of it is on disk.
+TEST(DataFile, AFileLargerThanAnyBoardFileIsRefusedUnread) {
+    char path[] = "/tmp/life_sparse_XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "#C comment\n", 11), 11);
+    for (const off_t size : {(off_t{64} << 20) + 1, off_t{1} << 40}) {
+        if (ftruncate(fd, size) != 0) {
+            continue;  // beyond what this file system holds
+        }
+        const auto start = std::chrono::steady_clock::now();
+        Board board;
+        int numRows = 3;
+        int numCols = 4;
+        bool ok = true;
+        EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok),
+                  pathPrompt + ("The file " + std::string(path) +
+                                " is larger than 64 MiB, more than any board file holds.\n"));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  1.0);
+    }
+    close(fd);
+    unlink(path);
+}
+
+TEST(DataFile, APathFarLongerThanTheSystemOpensIsRefusedAtOnce) {
+    std::string accents;
+    std::string shown;
+    for (int n = 0; n < 5000000; ++n) {
+        accents += "\xc3\xa9";
+        shown += n < 256 ? "<U+00E9>" : "";
+    }
+    for (const std::string& typed : {accents, "'" + accents + "'", "\"" + accents}) {
+        Board board;
+        int numRows = 3;
+        int numCols = 4;
+        bool ok = true;
+        EXPECT_EQ(
+            loadFrom(typed, board, numRows, numCols, ok),
+            pathPrompt + ("The file " + shown + "... could not be opened: file name too long.\n"))
+            << typed.substr(0, 1);
+    }
 }
 
 // A regular file whose read fails is refused for that, at once: on Linux,
