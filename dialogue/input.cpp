@@ -6,6 +6,7 @@
 #include <streambuf>
 #include <string>
 
+#include "dialogue/unicode.h"
 #include "sources/characters.h"
 
 namespace {
@@ -191,8 +192,8 @@ Quoted readQuoted(int quote, bool lookingAhead) {
 // A ~ that begins a path, unquoted, stands for the home folder, as a shell
 // reads it; with no home folder known the path is as typed.
 std::string fromHome(const std::string& path) {
-    const char* folder = std::getenv(homeVariable);
-    if (folder == nullptr || *folder == '\0') {
+    std::string folder;
+    if (!environmentText(homeVariable, folder)) {
         return path;
     }
     return folder + path.substr(1);

@@ -34,10 +34,17 @@ const char* const tooLarge = "is larger than 64 MiB, more than any board file ho
 
 FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols,
                   std::string& problem) {
+    // Every name in the program is UTF-8, and the file is opened by its
+    // Unicode name: the system's code page may lack some of its letters.
+    if (!isUtf8(path)) {
+        problem = "could not be opened: its name is not in UTF-8";
+        return FileRead::refused;
+    }
+    const std::filesystem::path name = std::filesystem::u8path(path);
     // Only a regular file is opened: a directory cannot be read as one, and
     // a device could keep the program waiting for ever.
     std::error_code error;
-    const auto type = std::filesystem::status(path, error).type();
+    const auto type = std::filesystem::status(name, error).type();
     if (type == std::filesystem::file_type::directory) {
         problem = "is a directory";
         return FileRead::refused;
@@ -50,14 +57,14 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
         problem = "is not a regular file";
         return FileRead::refused;
     }
-    const auto size = std::filesystem::file_size(path, error);
+    const auto size = std::filesystem::file_size(name, error);
     if (!error && size > static_cast<std::uintmax_t>(largestFile)) {
         problem = tooLarge;
         return FileRead::refused;
     }
     // Binary: the decoder turns CR LF into a line end itself, and a Ctrl-Z
     // in the file is a byte like any other, not its end.
-    std::ifstream infile(path, std::ios::binary);
+    std::ifstream infile(name, std::ios::binary);
     if (!infile.is_open()) {
         problem = systemReason(errno);
         return FileRead::notOpened;

@@ -131,6 +131,18 @@ std::string systemReason(int error) {
     return reason;
 }
 
+bool isUtf8(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        long code = 0;
+        const std::size_t length = characterAt(text, at, code);
+        if (length == 0 && static_cast<unsigned char>(text[at]) >= 0x80) {
+            return false;
+        }
+        at += length > 0 ? length : 1;
+    }
+    return true;
+}
+
 std::string shownText(const std::string& text) {
     std::string shown;
     std::size_t at = 0;

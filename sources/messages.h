@@ -27,6 +27,9 @@ std::string takeCharacterName(std::istream& in, int first);
 // they follow a colon: "no such file or directory".
 std::string systemReason(int error);
 
+// True if the text is UTF-8 throughout (ASCII is).
+bool isUtf8(const std::string& text);
+
 // The text as a message shows it: a character beyond ASCII in UTF-8 by its code, <U+00E9>,
 // and every other byte outside ' ' to '~' in angle brackets, <tab>, <0x1B>; cut after 256
 // characters, with "...".

@@ -94,6 +94,28 @@ if(length GREATER 10000)
 endif()
 unset(input)
 
+# A name in any language, typed through a pipe in UTF-8 and given on the
+# command line, opens: on Windows by its Unicode name, whatever the code
+# page holds (ω is in no Western one); on Windows a backslash separates.
+set(folder "${WORKDIR}/café dir")
+file(MAKE_DIRECTORY "${folder}")
+foreach(name "glider é.rle" "ωmega.rle")
+  file(WRITE "${folder}/${name}" "x = 3, y = 3\nbo$2bo$3o!\n")
+  set(typed "\"café dir/${name}\"")
+  if(CRLF)
+    set(typed "\"café dir\\${name}\"")
+  endif()
+  file(WRITE ${WORKDIR}/typed_name.txt "2\n${typed}\nx\n6\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${WORKDIR}/typed_name.txt
+    COMMAND ${EMULATOR} ${LIFE} OUTPUT_VARIABLE out RESULT_VARIABLE status
+    WORKING_DIRECTORY ${WORKDIR})
+  expect_shown("${out}" "extension: |||||" "life, given ${typed} through a pipe,")
+  set(input ${WORKDIR}/short_game.txt)
+  run(0 "café dir/${name}")
+  expect_shown("${out}" "Life.\n\n|||||" "life \"café dir/${name}\"")
+  unset(input)
+endforeach()
+
 # Output that cannot be written: --help, --version and the game alike.
 if(EXISTS /dev/full AND NOT CRLF)
   foreach(arguments --help --version "")

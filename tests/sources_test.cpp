@@ -536,6 +536,11 @@ TEST(DataFile, TextInAMessageIsShownSafelyAndCutShort) {
         shown += n < 256 ? "<U+00E9>" : "";
     }
     EXPECT_EQ(shownText(accents), shown + "...");
+    // A name is opened by its Unicode name only where it is UTF-8 throughout.
+    EXPECT_TRUE(isUtf8("caf\xc3\xa9 \xf0\x9f\x98\x80.rle"));
+    for (const char* text : {"caf\xc3", "\xc3(", "\xc0\xaf", "\xed\xa0\x80", "a\xff"}) {
+        EXPECT_FALSE(isUtf8(text)) << readable(text);
+    }
 }
 
 // A typed path is refused in one line that names it as it was understood,
