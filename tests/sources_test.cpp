@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -453,9 +454,12 @@ TEST(DataFile, AFileLargerThanAnyBoardFileIsRefusedUnread) {
     const int fd = mkstemp(path);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(write(fd, "#C comment\n", 11), 11);
+    // A size beyond a limit on files set for this process fails as too
+    // big, rather than ending the process.
+    const auto oldAction = signal(SIGXFSZ, SIG_IGN);
     for (const off_t size : {(off_t{64} << 20) + 1, off_t{1} << 40}) {
         if (ftruncate(fd, size) != 0) {
-            continue;  // beyond what this file system holds
+            continue;  // beyond what this file system, or this process, may hold
         }
         const auto start = std::chrono::steady_clock::now();
         Board board;
@@ -468,6 +472,7 @@ TEST(DataFile, AFileLargerThanAnyBoardFileIsRefusedUnread) {
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                   1.0);
     }
+    signal(SIGXFSZ, oldAction);
     close(fd);
     unlink(path);
 }
