@@ -80,6 +80,8 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"'x\r' 2", "x\r", true, "2"},
         {"'x\r\n2", "x", false, "2"},
         {"a\\\\b\\\nc", "a\\b\\", false, "c"},
+        {"a\\\r\nc", "a\\", false, "c"},  // a backslash before a line end is kept
+        {"a\\", "a\\", false, ""},
         {"/home/ana/My Patterns/glider.rle", "/home/ana/My", true, "Patterns/glider.rle"},
         {"My\\ Patterns/glider.rle x", "My Patterns/glider.rle", false, "x"},
         // The home folder, for an unquoted ~ or ~/ only.
@@ -130,14 +132,20 @@ TEST(Input, TheRestOfALineAfterALoneQuoteAnswersTheNextPrompts) {
 
 TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
     const std::string path(longestPath, 'p');
-    CinFeed in("  " + path + " next " + path + "pq 'a" + std::string(3 * longestPath, 'b') +
-               "' last");
+    const std::string more(3 * longestPath, 'b');
+    CinFeed in("  " + path + " next " + path + "pq " + path + "'q' 'a" + more + "' last '" + more +
+               "' end\nfinal");
     EXPECT_EQ(readPath().path, path);
     EXPECT_EQ(readPath().path, "next");
-    // One byte beyond is kept, so that the path is known to be too long.
+    // One byte beyond is kept, so that the path is known to be too long,
+    // and the rest of the word is read on to its end.
     EXPECT_EQ(readPath().path, path + "p");
+    EXPECT_EQ(readPath().path, path + "q");
     EXPECT_EQ(readPath().path, "a" + std::string(longestPath, 'b'));
     EXPECT_EQ(readPath().path, "last");
+    EXPECT_EQ(readPath().path, std::string(longestPath + 1, 'b'));
+    EXPECT_EQ(readPath().path, "end");
+    EXPECT_EQ(readPath().path, "final");
 }
 
 TEST(Input, YesOrNoAsksAgainUntilAnswered) {

@@ -524,8 +524,11 @@ TEST(DataFile, TextInAMessageIsShownSafelyAndCutShort) {
         {"\xc3(", "<0xC3>("},
         {"a\xe2\x82", "a<0xE2><0x82>"},
         {"\xc3\xc3\xa9", "<0xC3><U+00E9>"},
-        {"\xc0\xaf\xe0\x80\xaf", "<0xC0><0xAF><0xE0><0x80><0xAF>"},  // too many bytes
-        {"\xed\xa0\x80", "<0xED><0xA0><0x80>"},                      // a surrogate
+        {"\xc0\xaf\xe0\x80\xaf", "<0xC0><0xAF><0xE0><0x80><0xAF>"},            // too many bytes
+        {"\xed\xa0\x80\xed\xbf\xbf", "<0xED><0xA0><0x80><0xED><0xBF><0xBF>"},  // surrogates
+        {"\xed\x9f\xbf\xee\x80\x80", "<U+D7FF><U+E000>"},
+        {"\xc2\x80\xe0\xa0\x80\xf0\x90\x80\x80", "<U+0080><U+0800><U+10000>"},
+        {"\xf0\x8f\xbf\xbf", "<0xF0><0x8F><0xBF><0xBF>"},            // U+FFFF in four bytes
         {"\xf4\x90\x80\x80\xff", "<0xF4><0x90><0x80><0x80><0xFF>"},  // beyond U+10FFFF
         // Cut after 256 characters, however many bytes each takes.
         {std::string(256, 'a'), std::string(256, 'a')},
@@ -542,7 +545,7 @@ TEST(DataFile, TextInAMessageIsShownSafelyAndCutShort) {
     }
     EXPECT_EQ(shownText(accents), shown + "...");
     // A name is opened by its Unicode name only where it is UTF-8 throughout.
-    EXPECT_TRUE(isUtf8("caf\xc3\xa9 \xf0\x9f\x98\x80.rle"));
+    EXPECT_TRUE(isUtf8("caf\xc3\xa9 \xf0\x9f\x98\x80.rle\x7f"));
     for (const char* text : {"caf\xc3", "\xc3(", "\xc0\xaf", "\xed\xa0\x80", "a\xff"}) {
         EXPECT_FALSE(isUtf8(text)) << readable(text);
     }
