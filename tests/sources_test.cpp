@@ -421,7 +421,9 @@ TEST(DataFile, AFifoIsNeverOpened) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
-        // Waits in the open until a reader comes.
+        // Waits in the open until a reader comes, but not for ever should
+        // the test itself be stopped.
+        alarm(30);
         const int fd = open(fifo.c_str(), O_WRONLY);
         _exit(fd >= 0 && write(fd, "1 1 *", 5) == 5 ? 0 : 1);
     }
