@@ -455,7 +455,9 @@ TEST(DataFile, AFileLargerThanAnyBoardFileIsRefusedUnread) {
     char path[] = "/tmp/life_sparse_XXXXXX";
     const int fd = mkstemp(path);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, "#C comment\n", 11), 11);
+    // A comment line that runs on through every zero byte after it: read
+    // through, this would take seconds for each gigabyte.
+    ASSERT_EQ(write(fd, "#C", 2), 2);
     // A size beyond a limit on files set for this process fails as too
     // big, rather than ending the process.
     const auto oldAction = signal(SIGXFSZ, SIG_IGN);
