@@ -76,6 +76,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"a\"b'c'\n", "a\"bc", false, ""},
         // A carriage return ends the word as a blank does, and belongs to
         // the name inside closed quotes; CR LF is the line end.
+        {"a\rx", "a", false, "x"},
         {"a\r x", "a", false, "x"},
         {"'x\r' 2", "x\r", true, "2"},
         {"'x\r\n2", "x", false, "2"},
