@@ -59,6 +59,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"/Users/ana/My\\ Patterns/glider\\ \\(1\\).rle 2", "/Users/ana/My Patterns/glider (1).rle",
          false, "2"},
         {"'/home/ana/Bill'\\''s glider.rle' \n2", "/home/ana/Bill's glider.rle", false, "2"},
+        {"/Users/ana/Bill\\'s\\ glider.rle 2", "/Users/ana/Bill's glider.rle", false, "2"},
         // Parts in quotes and without are joined into one word.
         {"\"My Patterns\"/glider.rle 2", "My Patterns/glider.rle", false, "2"},
         {"'it''s' 2", "its", true, "2"},
