@@ -164,14 +164,14 @@ TEST(Input, YesOrNoAsksAgainUntilAnswered) {
 TEST(InputDeathTest, EndOfInputEndsTheProgramWithStatusZero) {
     EXPECT_EXIT(
         {
-            CinFeed in("  \n");
+            CinFeed in("  \n", true);
             int value = 0;
             readInt(value);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
-            CinFeed in("12abc");  // the word is dropped, then input ends
+            CinFeed in("12abc", true);  // the word is dropped, then input ends
             int value = 0;
             readInt(value);
             readInt(value);
@@ -180,13 +180,13 @@ TEST(InputDeathTest, EndOfInputEndsTheProgramWithStatusZero) {
         testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
-            CinFeed in("");
+            CinFeed in("", true);
             readChar();
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
-            CinFeed in("\t");
+            CinFeed in("\t", true);
             readPath();
         },
         testing::ExitedWithCode(0), "");
