@@ -136,7 +136,7 @@ TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
     const std::string path(longestPath, 'p');
     const std::string more(3 * longestPath, 'b');
     CinFeed in("  " + path + " next " + path + "pq " + path + "'q' 'a" + more + "' last '" + more +
-               "' end\nfinal");
+               "' end " + path + "p\\ q r \"" + more + "\\\" s\" t\nfinal");
     EXPECT_EQ(readPath().path, path);
     EXPECT_EQ(readPath().path, "next");
     // One byte beyond is kept, so that the path is known to be too long,
@@ -147,6 +147,11 @@ TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
     EXPECT_EQ(readPath().path, "last");
     EXPECT_EQ(readPath().path, std::string(longestPath + 1, 'b'));
     EXPECT_EQ(readPath().path, "end");
+    // Escapes are still read as escapes in what is not kept.
+    EXPECT_EQ(readPath().path, path + "p");
+    EXPECT_EQ(readPath().path, "r");
+    EXPECT_EQ(readPath().path, std::string(longestPath + 1, 'b'));
+    EXPECT_EQ(readPath().path, "t");
     EXPECT_EQ(readPath().path, "final");
 }
 
