@@ -74,6 +74,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         // A quote inside the word that nothing closes on its line is a character of it.
         {"Bill's.rle 2\n'x'", "Bill's.rle", true, "2"},
         {"Bill's\\ glider.rle\n2", "Bill's glider.rle", false, "2"},
+        {"a'b c\n", "a'b", true, "c"},
         {"a\"b'c'\n", "a\"bc", false, ""},
         // A carriage return ends the word as a blank does, and belongs to
         // the name inside closed quotes; CR LF is the line end.
@@ -91,6 +92,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"~", "/home/ana", false, ""},
         {"~x ~\\/x \\~/x '~/x'", "~x", true, "~\\/x"},
         {"~\\/x", "~/x", false, ""},
+        {"~\\\n", "~\\", false, ""},
         {"\\~/x", "~/x", false, ""},
         {"'~'/x", "~/x", false, ""},
         {"~'/x'", "~/x", false, ""},
@@ -135,8 +137,9 @@ TEST(Input, TheRestOfALineAfterALoneQuoteAnswersTheNextPrompts) {
 TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
     const std::string path(longestPath, 'p');
     const std::string more(3 * longestPath, 'b');
-    CinFeed in("  " + path + " next " + path + "pq " + path + "'q' 'a" + more + "' last '" + more +
-               "' end " + path + "p\\ q r \"" + more + "\\\" s\" t\nfinal");
+    CinFeed in("  " + path + " next " + path + "pq " + path + "'qr' 'a" + more + "' last '" + more +
+               "' end " + path + "p\\ q r \"" + more + "\\\" s\" t " + path + "pq'r' s " + path +
+               "p\"a b\" c\nfinal");
     EXPECT_EQ(readPath().path, path);
     EXPECT_EQ(readPath().path, "next");
     // One byte beyond is kept, so that the path is known to be too long,
@@ -152,6 +155,11 @@ TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
     EXPECT_EQ(readPath().path, "r");
     EXPECT_EQ(readPath().path, std::string(longestPath + 1, 'b'));
     EXPECT_EQ(readPath().path, "t");
+    // Quotes too, with the blanks they hold.
+    EXPECT_EQ(readPath().path, path + "p");
+    EXPECT_EQ(readPath().path, "s");
+    EXPECT_EQ(readPath().path, path + "p");
+    EXPECT_EQ(readPath().path, "c");
     EXPECT_EQ(readPath().path, "final");
 }
 
