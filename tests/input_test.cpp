@@ -139,7 +139,7 @@ TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
     const std::string more(3 * longestPath, 'b');
     CinFeed in("  " + path + " next " + path + "pq " + path + "'qr' 'a" + more + "' last '" + more +
                "' end " + path + "p\\ q r \"" + more + "\\\" s\" t " + path + "pq'r' s " + path +
-               "p\"a b\" c\nfinal");
+               "p\"a b\" c " + path + "p'a b' d '" + more + "\nfinal");
     EXPECT_EQ(readPath().path, path);
     EXPECT_EQ(readPath().path, "next");
     // One byte beyond is kept, so that the path is known to be too long,
@@ -160,6 +160,10 @@ TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
     EXPECT_EQ(readPath().path, "s");
     EXPECT_EQ(readPath().path, path + "p");
     EXPECT_EQ(readPath().path, "c");
+    EXPECT_EQ(readPath().path, path + "p");
+    EXPECT_EQ(readPath().path, "d");
+    // A quote never closed runs to its line end, and no further.
+    EXPECT_EQ(readPath().path, std::string(longestPath + 1, 'b'));
     EXPECT_EQ(readPath().path, "final");
 }
 
