@@ -134,6 +134,9 @@ void watchInput() {
 void dropTypedAhead() {
     std::cin.clear();
     if (watched != nullptr && atTerminal()) {
+        // Bytes a reader gave back to read again stand in front of this
+        // buffer; they were typed ahead as well.
+        std::cin.rdbuf(watched);
         watched->drop();
         flushTerminal();
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/limits.h"
+#include "dialogue/unicode.h"
 #include "sources/messages.h"
 
 #ifndef LIFE_VERSION
@@ -93,7 +94,10 @@ int handleArguments(int argc, const char* const* argv, const char*& boardFile) {
             return refuse("one board file at most, not '" + shownText(boardFile) + "' and '" +
                           shownText(argument) + "'");
         } else {
-            boardFile = argv[at];
+            // Kept for the whole run, in UTF-8 on every system.
+            static std::string file;
+            file = argumentText(at, argv[at]);
+            boardFile = file.c_str();
         }
     }
     if (help) {

@@ -1,7 +1,6 @@
 #include "sources/datafile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #ifdef _WIN32
 #include <filesystem>
@@ -22,31 +21,50 @@ namespace {
 
 // --- Opening a file without waiting ------------------------------------------------
 
+// No board file is larger: the largest board, every cell written out in
+// UTF-16 with CR LF line ends and comments beside it, takes some 22 MB.
+// A larger file is refused by its size, unread, however little of it is
+// on disk.
+constexpr long long largestFile = 64LL << 20U;
+const char* const tooLarge = "is larger than 64 MiB, more than any board file holds";
+
 #ifdef _WIN32
 
 FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols,
                   std::string& problem) {
+    // Every name in the program is UTF-8, and the file is opened by its
+    // Unicode name: the system's code page may lack some of its letters.
+    if (!isUtf8(path)) {
+        problem = "could not be opened: its name is not in UTF-8";
+        return FileRead::refused;
+    }
+    const std::filesystem::path name = std::filesystem::u8path(path);
     // Only a regular file is opened: a directory cannot be read as one, and
     // a device could keep the program waiting for ever.
     std::error_code error;
-    const auto type = std::filesystem::status(path, error).type();
+    const auto type = std::filesystem::status(name, error).type();
     if (type == std::filesystem::file_type::directory) {
         problem = "is a directory";
         return FileRead::refused;
     }
     if (type == std::filesystem::file_type::not_found || error) {
-        problem = error.message();
+        problem = systemReason(error ? error.default_error_condition().value() : ENOENT);
         return FileRead::notOpened;
     }
     if (type != std::filesystem::file_type::regular) {
         problem = "is not a regular file";
         return FileRead::refused;
     }
+    const auto size = std::filesystem::file_size(name, error);
+    if (!error && size > static_cast<std::uintmax_t>(largestFile)) {
+        problem = tooLarge;
+        return FileRead::refused;
+    }
     // Binary: the decoder turns CR LF into a line end itself, and a Ctrl-Z
     // in the file is a byte like any other, not its end.
-    std::ifstream infile(path, std::ios::binary);
+    std::ifstream infile(name, std::ios::binary);
     if (!infile.is_open()) {
-        problem = std::strerror(errno);
+        problem = systemReason(errno);
         return FileRead::notOpened;
     }
     return readBoard(infile, board, numRows, numCols, problem) ? FileRead::loaded
@@ -55,28 +73,55 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
 
 #else
 
+// Sets problem and returns false unless info is of a file that may be opened and read.
+bool mayBeRead(const struct stat& info, std::string& problem) {
+    if (S_ISDIR(info.st_mode)) {
+        problem = "is a directory";
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem = "is not a regular file";
+        return false;
+    }
+    return true;
+}
+
 FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols,
                   std::string& problem) {
-    // The file is opened once, without waiting: its type is taken from the
-    // open descriptor, so no other file can be swapped in after the check,
-    // and a FIFO or a device that has nothing to give is never waited on
-    // (a read that would wait fails, and the file is refused as unreadable).
-    int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        problem = std::strerror(errno);
+    // The file is checked by its name before it is opened: opening a FIFO
+    // would release a writer waiting on it, and opening a device may act on
+    // it, so neither is ever opened.
+    struct stat named {};
+    if (stat(path.c_str(), &named) != 0) {
+        problem = systemReason(errno);
         return FileRead::notOpened;
     }
-    struct stat info {};
+    if (!mayBeRead(named, problem)) {
+        return FileRead::refused;
+    }
+    if (named.st_size > largestFile) {
+        problem = tooLarge;
+        return FileRead::refused;
+    }
+    // Another file may take the name in the instant between the check and
+    // the open. It is opened without waiting, so a FIFO swapped in cannot
+    // hold the program up, and checked again on the open descriptor: a
+    // file that is not the one checked is refused unread.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        problem = systemReason(errno);
+        return FileRead::notOpened;
+    }
+    struct stat opened {};
     FileRead read = FileRead::refused;
-    if (fstat(descriptor, &info) != 0) {
-        problem = std::strerror(errno);
+    if (fstat(descriptor, &opened) != 0) {
+        problem = systemReason(errno);
         read = FileRead::notOpened;
-    } else if (S_ISDIR(info.st_mode)) {
-        problem = "is a directory";
-    } else if (!S_ISREG(info.st_mode)) {
-        problem = "is not a regular file";
+    } else if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+        problem = "changed while it was being opened";
     } else {
-        TextBuffer text(readDescriptor, &descriptor, fileBlock);
+        int source = descriptor;
+        TextBuffer text(readDescriptor, &source, fileBlock);
         if (readBoard(text, board, numRows, numCols, problem)) {
             read = FileRead::loaded;
         }
@@ -108,18 +153,29 @@ FileRead openBoard(const std::string& path, BoardRow* board, int& numRows, int& 
         problem = "could not be opened: a path cannot hold the byte 0x00";
         return FileRead::refused;
     }
+    // A typed path is kept only up to the longest the system opens, and
+    // one byte more to tell that it was longer.
+    if (path.size() > longestPath) {
+        problem = systemReason(ENAMETOOLONG);
+        return FileRead::notOpened;
+    }
     return readFile(path, board, numRows, numCols, problem);
 }
 
 bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& numCols,
                    const char* hint) {
+    // An empty name, as '' typed, names no file, not one whose name is blank.
+    if (path.empty()) {
+        std::cout << "No path was given." << std::endl;
+        return false;
+    }
     std::string problem;
     switch (openBoard(path, board, numRows, numCols, problem)) {
         case FileRead::loaded:
             return true;
         case FileRead::notOpened:
-            std::cout << "The file " << shownText(path) << " could not be opened" << hint << "."
-                      << std::endl;
+            std::cout << "The file " << shownText(path) << " could not be opened: " << problem
+                      << hint << "." << std::endl;
             return false;
         case FileRead::refused:
             std::cout << "The file " << shownText(path) << " " << problem << "." << std::endl;

@@ -1,8 +1,9 @@
 // The data-file source: a board loaded from a file whose path the user
 // types, or gives on the command line.
 //
-// A file is opened without waiting and only a regular file is read, so that
-// no FIFO or device can keep the program waiting; its bytes are read as
+// Only a regular file is opened: the type is checked by name first, so that
+// no FIFO, device or socket is ever opened, and the file is opened without
+// waiting and checked again on the open descriptor. Its bytes are read as
 // boardfile.h says.
 #pragma once
 

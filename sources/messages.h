@@ -23,5 +23,14 @@ std::string describeByte(int ch);
 // character U+00E9", or, where they spell none, first alone as describeByte names it.
 std::string takeCharacterName(std::istream& in, int first);
 
-// The text with every byte outside ' ' to '~' named in angle brackets: <tab>, <0x1B>.
+// The system's words for why a call failed with errno value error, begun in lower case so that
+// they follow a colon: "no such file or directory".
+std::string systemReason(int error);
+
+// True if the text is UTF-8 throughout (ASCII is).
+bool isUtf8(const std::string& text);
+
+// The text as a message shows it: a character beyond ASCII in UTF-8 by its code, <U+00E9>,
+// and every other byte outside ' ' to '~' in angle brackets, <tab>, <0x1B>; cut after 256
+// characters, with "...".
 std::string shownText(const std::string& text);

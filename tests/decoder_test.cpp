@@ -461,11 +461,11 @@ TEST(RuleLength, TheLimitLoadsAndOneMoreIsRefused) {
             const Loaded longer =
                 path.load(format.before + ruleOfLength(ruleLimit + 1) + format.after);
             EXPECT_EQ(longer.problem, tooLong) << name;
-            // Blanks within it count.
+            // Blanks within it count. (A message shows a rule's first 256 characters.)
             const Loaded inner = path.load(format.before + "B3/S23" +
                                            std::string(ruleLimit - 7, ' ') + "3" + format.after);
-            EXPECT_EQ(inner.problem, "gives the rule B3/S23" + std::string(ruleLimit - 7, ' ') +
-                                         "3; this program plays B3/S23 only")
+            EXPECT_EQ(inner.problem, "gives the rule B3/S23" + std::string(256 - 6, ' ') +
+                                         "...; this program plays B3/S23 only")
                 << name;
             const Loaded innerLonger = path.load(
                 format.before + "B3/S23" + std::string(ruleLimit - 6, ' ') + "3" + format.after);

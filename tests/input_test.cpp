@@ -40,8 +40,8 @@ TEST(Input, ACharacterAnswerSkipsWhiteSpaceAndTakesOneCharacter) {
     EXPECT_EQ(readPath().path, "s");
 }
 
-// A path as desktops hand it over: in quotes, with backslashes before
-// blanks and brackets, from the home folder.
+// A path as a shell reads one word, and as desktops hand it over: in
+// quotes, with backslashes before blanks and brackets, from the home folder.
 TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
     const char* const home = std::getenv("HOME");
     const std::string savedHome = home != nullptr ? home : "";
@@ -50,28 +50,61 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         const char* typed;
         const char* path;
         bool moreOnLine;
-        const char* rest;  // what the next prompt reads
+        const char* rest;  // what the next prompt reads, up to its white space
     } cases[] = {
         {"plain.rle\n2", "plain.rle", false, "2"},
         {"  \n\t plain.rle   \t\n2", "plain.rle", false, "2"},
+        // Desktops: Explorer's "Copy as path", GNOME Terminal and Konsole,
+        // macOS Terminal, and a dragged name that holds an apostrophe.
         {"\"C:\\Users\\Ana Lima\\glider.rle\"\n2", "C:\\Users\\Ana Lima\\glider.rle", false, "2"},
         {"'/home/ana/My Patterns/glider.rle' \n2", "/home/ana/My Patterns/glider.rle", false, "2"},
-        {"'it''s' 2", "it", false, "'s'"},
-        {"\"no closing quote\r\n2", "no closing quote", false, "2"},
-        {"a\r x", "a", false, "x"},  // a carriage return ends the line, not a word within it
         {"/Users/ana/My\\ Patterns/glider\\ \\(1\\).rle 2", "/Users/ana/My Patterns/glider (1).rle",
-         true, "2"},
+         false, "2"},
+        {"'/home/ana/Bill'\\''s glider.rle' \n2", "/home/ana/Bill's glider.rle", false, "2"},
+        {"/Users/ana/Bill\\'s\\ glider.rle 2", "/Users/ana/Bill's glider.rle", false, "2"},
+        // Parts in quotes and without are joined into one word.
+        {"\"My Patterns\"/glider.rle 2", "My Patterns/glider.rle", false, "2"},
+        {"'it''s' 2", "its", true, "2"},
+        {"\"a b\"c", "a bc", false, ""},
+        {"a'b c'd\"e\" f", "ab cde", false, "f"},
+        // Inside double quotes a backslash escapes only \" \\ ` $ and a line end.
+        {"\"a\\\"b\\\\c\\$d\\`e\\x\\\nf\" g", "a\"b\\c$d`e\\xf", true, "g"},
+        {"'a\\'b' c", "a\\b'", true, "c"},
+        // A quote that begins the word and is never closed runs to the line end.
+        {"\"no closing quote\r\n2", "no closing quote", false, "2"},
+        {"'open \"quote\n2", "open \"quote", false, "2"},
+        // A quote inside the word that nothing closes on its line is a character of it.
+        {"Bill's.rle 2\n'x'", "Bill's.rle", true, "2"},
+        {"Bill's\\ glider.rle\n2", "Bill's glider.rle", false, "2"},
+        {"a'b c\n", "a'b", true, "c"},
+        {"a\"b'c'\n", "a\"bc", false, ""},
+        // A carriage return ends the word as a blank does, and belongs to
+        // the name inside closed quotes; CR LF is the line end.
+        {"a\rx", "a", false, "x"},
+        {"a\r x", "a", false, "x"},
+        {"'x\r' 2", "x\r", true, "2"},
+        {"'x\r\n2", "x", false, "2"},
         {"a\\\\b\\\nc", "a\\b\\", false, "c"},
+        {"a\\\r\nc", "a\\", false, "c"},  // a backslash before a line end is kept
+        {"a\\", "a\\", false, ""},
         {"/home/ana/My Patterns/glider.rle", "/home/ana/My", true, "Patterns/glider.rle"},
+        {"My\\ Patterns/glider.rle x", "My Patterns/glider.rle", false, "x"},
+        // The home folder, for an unquoted ~ or ~/ only.
         {"~/Downloads/glider.rle\r\n", "/home/ana/Downloads/glider.rle", false, ""},
         {"~", "/home/ana", false, ""},
         {"~x ~\\/x \\~/x '~/x'", "~x", true, "~\\/x"},
+        {"~\\/x", "~/x", false, ""},
+        {"~\\\n", "~\\", false, ""},
         {"\\~/x", "~/x", false, ""},
-        {"\"a b\"c", "a b", false, "c"},
         // Only a ~ that begins the path is the home folder.
         {"~/x~/y", "/home/ana/x~/y", false, ""},
         // An escaped backslash is part of the name; ~\ is the home folder on Windows only.
         {"~\\\\glider.txt", "~\\glider.txt", false, ""},
+        {"'~'/x", "~/x", false, ""},
+        {"~'/x'", "~/x", false, ""},
+        // Nothing at all in quotes: a path that names nothing.
+        {"'' 2", "", true, "2"},
+        {"\"\"\n", "", false, ""},
     };
     for (const auto& test : cases) {
         CinFeed in(test.typed);
@@ -99,11 +132,51 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
     }
 }
 
-TEST(Input, APathIsTakenWholeWhateverItsLength) {
-    const std::string path(5000, 'p');
-    CinFeed in("  " + path + " next");
+// What a quote looked ahead for is read again by the next prompts, whatever
+// they read.
+TEST(Input, TheRestOfALineAfterALoneQuoteAnswersTheNextPrompts) {
+    CinFeed in("Bill's.rle 3 yes\n4\n");
+    EXPECT_EQ(readPath().path, "Bill's.rle");
+    int value = 0;
+    ASSERT_TRUE(readInt(value));
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(readChar(), 'y');
+    EXPECT_EQ(readPath().path, "es");
+    ASSERT_TRUE(readInt(value));
+    EXPECT_EQ(value, 4);
+}
+
+TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
+    const std::string path(longestPath, 'p');
+    const std::string more(3 * longestPath, 'b');
+    CinFeed in("  " + path + " next " + path + "pq " + path + "'qr' 'a" + more + "' last '" + more +
+               "' end " + path + "p\\ q r \"" + more + "\\\" s\" t " + path + "pq'r' s " + path +
+               "p\"a b\" c " + path + "p'a b' d '" + more + "\nfinal");
     EXPECT_EQ(readPath().path, path);
     EXPECT_EQ(readPath().path, "next");
+    // One byte beyond is kept, so that the path is known to be too long,
+    // and the rest of the word is read on to its end.
+    EXPECT_EQ(readPath().path, path + "p");
+    EXPECT_EQ(readPath().path, path + "q");
+    EXPECT_EQ(readPath().path, "a" + std::string(longestPath, 'b'));
+    EXPECT_EQ(readPath().path, "last");
+    EXPECT_EQ(readPath().path, std::string(longestPath + 1, 'b'));
+    EXPECT_EQ(readPath().path, "end");
+    // Escapes are still read as escapes in what is not kept.
+    EXPECT_EQ(readPath().path, path + "p");
+    EXPECT_EQ(readPath().path, "r");
+    EXPECT_EQ(readPath().path, std::string(longestPath + 1, 'b'));
+    EXPECT_EQ(readPath().path, "t");
+    // Quotes too, with the blanks they hold.
+    EXPECT_EQ(readPath().path, path + "p");
+    EXPECT_EQ(readPath().path, "s");
+    EXPECT_EQ(readPath().path, path + "p");
+    EXPECT_EQ(readPath().path, "c");
+    EXPECT_EQ(readPath().path, path + "p");
+    EXPECT_EQ(readPath().path, "d");
+    // A quote never closed runs to its line end, and no further.
+    EXPECT_EQ(readPath().path, std::string(longestPath + 1, 'b'));
+    EXPECT_EQ(readPath().path, "final");
 }
 
 TEST(Input, YesOrNoAsksAgainUntilAnswered) {
@@ -147,14 +220,14 @@ TEST(Input, AfterACtrlCThatCancelsTheStepNothingIsAskedOrTaken) {
 TEST(InputDeathTest, EndOfInputEndsTheProgramWithStatusZero) {
     EXPECT_EXIT(
         {
-            CinFeed in("  \n");
+            CinFeed in("  \n", true);
             int value = 0;
             readInt(value);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
-            CinFeed in("12abc");  // the word is dropped, then input ends
+            CinFeed in("12abc", true);  // the word is dropped, then input ends
             int value = 0;
             readInt(value);
             readInt(value);
@@ -163,13 +236,13 @@ TEST(InputDeathTest, EndOfInputEndsTheProgramWithStatusZero) {
         testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
-            CinFeed in("");
+            CinFeed in("", true);
             readChar();
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
-            CinFeed in("\t");
+            CinFeed in("\t", true);
             readPath();
         },
         testing::ExitedWithCode(0), "");

@@ -1,7 +1,8 @@
 # The command line: --help and --version answer and exit 0; a board file
 # starts the game with its board; an unknown option or a second file is
 # refused with one line on standard error, nothing on standard output, and 2.
-# A standard output that cannot be written ends the program with 1.
+# A standard output that cannot be written ends the program with 1. A typed
+# path far too long is refused at once.
 separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
 function(run expected_status)
   if(NOT DEFINED input)
@@ -104,12 +105,24 @@ run(0 -- -dot.txt)
 expect_shown("${out}" "Life.\n\n|||\n|*|\n|||\n\nRows: 1,\tColumns: 1,\tLive: 1,\tPercent: 1\n"
   "life -- -dot.txt")
 run(0 "x\ry")
-expect_shown("${out}" "Life.\n\nThe file x<carriage return>y could not be opened.\nYou have the following options:\n"
+expect_shown("${out}" "Life.\n\nThe file x<carriage return>y could not be opened: no such file or directory.\nYou have the following options:\n"
   "life x<CR>y")
 # A lone - is a file name, as - is to most programs that read files.
 run(0 -)
-expect_shown("${out}" "Life.\n\nThe file - could not be opened.\nYou have the following options:\n"
+expect_shown("${out}" "Life.\n\nThe file - could not be opened: no such file or directory.\nYou have the following options:\n"
   "life -")
+
+# A typed path of ten million bytes beyond ASCII is refused at once, in one
+# line that names the first 256 of its characters.
+string(REPEAT "é" 5000000 accents)
+string(REPEAT "<U+00E9>" 256 shown)
+file(WRITE ${input} "2\n${accents}\n3\nx\n6\n")
+run(0)
+expect_shown("${out}" "extension: The file ${shown}... could not be opened: " "a long path")
+string(LENGTH "${out}" length)
+if(length GREATER 10000)
+  message(FATAL_ERROR "a long path gave ${length} bytes of output")
+endif()
 unset(input)
 
 # With standard input closed, the board file opens on descriptor 0: it is
@@ -138,6 +151,28 @@ endforeach()
 run(0 --size 19x99 ${glider})
 expect_shown("${out}" "\n\nRows: 19,\tColumns: 99,\tLive: 5," "life --size 19x99")
 unset(input)
+
+# A name in any language, typed through a pipe in UTF-8 and given on the
+# command line, opens: on Windows by its Unicode name, whatever the code
+# page holds (ω is in no Western one); on Windows a backslash separates.
+set(folder "${WORKDIR}/café dir")
+file(MAKE_DIRECTORY "${folder}")
+foreach(name "glider é.rle" "ωmega.rle")
+  file(WRITE "${folder}/${name}" "x = 3, y = 3\nbo$2bo$3o!\n")
+  set(typed "\"café dir/${name}\"")
+  if(CRLF)
+    set(typed "\"café dir\\${name}\"")
+  endif()
+  file(WRITE ${WORKDIR}/typed_name.txt "2\n${typed}\nx\n6\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${WORKDIR}/typed_name.txt
+    COMMAND ${EMULATOR} ${LIFE} OUTPUT_VARIABLE out RESULT_VARIABLE status
+    WORKING_DIRECTORY ${WORKDIR})
+  expect_shown("${out}" "extension: |||||" "life, given ${typed} through a pipe,")
+  set(input ${WORKDIR}/short_game.txt)
+  run(0 "café dir/${name}")
+  expect_shown("${out}" "Life.\n\n|||||" "life \"café dir/${name}\"")
+  unset(input)
+endforeach()
 
 # Output that cannot be written: --help, --version and the game alike.
 if(EXISTS /dev/full AND NOT CRLF)

@@ -574,7 +574,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: line 2 is not #P x y"},
         RefusalCase{
             "Life105LongRule", "#Life 1.05\n#R 23/3" + std::string(995, ' ') + "4\n*\n",
-            "gives the rule 23/3" + std::string(995, ' ') + "4; this program plays B3/S23 only"},
+            // A long rule is shown cut, after 256 characters.
+            "gives the rule 23/3" + std::string(252, ' ') + "...; this program plays B3/S23 only"},
         RefusalCase{"Life105BlocksTooFarApart", "#Life 1.05\n#P 0 0\n*\n#P 0 30\n*\n",
                     "holds a pattern of 31 rows by 1 column" TOO_LARGE},
         RefusalCase{"Life105NoLiveCell", "#Life 1.05\n#P 0 0\n...\n", "holds no live cells"},

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -363,6 +364,34 @@ TEST(Terminal, CtrlCDropsTheAnswersTypedAhead) {
     Session session = startWithPredefined();
     answer(session, mainMenu, "5 3 x\n");
     ASSERT_TRUE(waitFor(session, "||||\r\n\r\n\r\n\r\n\r\n")) << session.screen;
+    ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+    ASSERT_TRUE(waitFor(session, mainMenu)) << session.screen;
+    const size_t menu = session.seen;
+    answer(session, "", "6\n");
+    readToEnd(session);
+    EXPECT_EQ(exitStatus(session), 0);
+    EXPECT_EQ(session.screen.find("Rows:", menu), std::string::npos) << session.screen;
+}
+
+// The same for answers typed after a path that the reader looked ahead along
+// for a closing quote that never came: the bytes it gave back to read again
+// are dropped with the rest.
+TEST(Terminal, CtrlCDropsTheAnswersTypedAfterAPath) {
+    char folder[] = "/tmp/life_quote_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string file = std::string(folder) + "/it's.rle";
+    FILE* written = std::fopen(file.c_str(), "w");
+    ASSERT_NE(written, nullptr);
+    std::fputs("x = 3, y = 3\nbo$2bo$3o!\n", written);
+    std::fclose(written);
+    Session session = startWithPredefined();
+    answer(session, mainMenu, "4\n");
+    answer(session, setUpMenu, "2\n");
+    answer(session, "name and extension: ", file + " x 5 3 x\n");
+    const bool animated = waitFor(session, "||||\r\n\r\n\r\n\r\n\r\n");
+    std::remove(file.c_str());
+    rmdir(folder);
+    ASSERT_TRUE(animated) << session.screen;
     ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
     ASSERT_TRUE(waitFor(session, mainMenu)) << session.screen;
     const size_t menu = session.seen;

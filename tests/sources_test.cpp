@@ -1,10 +1,13 @@
 // The four board sources: built-in, keyboard entry, data file and random.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -16,6 +19,7 @@
 #include "sources/boardfile.h"
 #include "sources/datafile.h"
 #include "sources/keyboard.h"
+#include "sources/messages.h"
 #include "sources/predefined.h"
 #include "sources/random.h"
 #include "test_util.h"
@@ -360,16 +364,20 @@ TEST(DataFile, LoadsAFileSilently) {
 TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
     const std::string dir = std::string(LIFE_TEST_DIR) + "/boards";
     const std::pair<std::string, std::string> cases[] = {
-        {dir + "/no_such_file.txt", "could not be opened"},
+        // Why a file could not be opened is said in the system's words.
+        {dir + "/no_such_file.txt", "could not be opened: no such file or directory"},
+        {dir + "/blinker.txt/x", "could not be opened: not a directory"},
         {dir, "is a directory"},
         {dir + "/too_large.txt",
          "gives 25 rows and 45 columns; a board holds 1 to 23 rows and 1 to 43 "
          "columns" TOO_LARGE_HINT},
         {dir + "/short.txt", "ends before its last cell"},
-        // A long path is taken whole, neither cut nor refused for its length.
-        {dir + "/" + std::string(300, 'x'), "could not be opened"},
+        // A name longer than a folder can hold is the system's to refuse.
+        {dir + "/" + std::string(300, 'x'), "could not be opened: file name too long"},
     };
     for (const auto& [path, problem] : cases) {
+        // A name is shown cut after 256 characters.
+        const std::string shown = path.size() > 256 ? path.substr(0, 256) + "..." : path;
         Board board;
         int numRows = 0;
         int numCols = 0;
@@ -378,7 +386,7 @@ TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
         copyGrid(before, board);
         bool ok = true;
         EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok),
-                  pathPrompt + ("The file " + path + " " + problem + ".\n"));
+                  pathPrompt + ("The file " + shown + " " + problem + ".\n"));
         EXPECT_FALSE(ok);
         EXPECT_EQ(numRows, predefinedRows);
         EXPECT_EQ(numCols, predefinedCols);
@@ -411,6 +419,95 @@ TEST(DataFile, OnlyRegularFilesAreOpened) {
     rmdir(dir);
 }
 
+// A FIFO is refused by its type before it is opened, so a writer waiting
+// for a reader on it is not released, and its data stays for a real reader.
+TEST(DataFile, AFifoIsNeverOpened) {
+    char dir[] = "/tmp/life_writer_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string fifo = std::string(dir) + "/pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // Waits in the open until a reader comes, but not for ever should
+        // the test itself be stopped.
+        alarm(30);
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        _exit(fd >= 0 && write(fd, "1 1 *", 5) == 5 ? 0 : 1);
+    }
+    usleep(200000);  // time for the writer to reach its open
+    Board board;
+    int numRows = 3;
+    int numCols = 4;
+    bool ok = true;
+    EXPECT_EQ(loadFrom(fifo, board, numRows, numCols, ok),
+              pathPrompt + ("The file " + fifo + " is not a regular file.\n"));
+    usleep(100000);
+    int status = 0;
+    EXPECT_EQ(waitpid(writer, &status, WNOHANG), 0) << "the writer was released";
+    // A reader of its own releases it, and gets all it writes.
+    const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    char data[8] = {};
+    EXPECT_EQ(read(fd, data, sizeof(data)), 5);
+    EXPECT_STREQ(data, "1 1 *");
+    close(fd);
+    unlink(fifo.c_str());
+    rmdir(dir);
+}
+
+// Work is bounded by the size a file reports and by the longest path: a
+// larger file is refused unread, however little of it is on disk.
+TEST(DataFile, AFileLargerThanAnyBoardFileIsRefusedUnread) {
+    char path[] = "/tmp/life_sparse_XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    // A comment line that runs on through every zero byte after it: read
+    // through, this would take seconds for each gigabyte.
+    ASSERT_EQ(write(fd, "#C", 2), 2);
+    // A size beyond a limit on files set for this process fails as too
+    // big, rather than ending the process.
+    const auto oldAction = signal(SIGXFSZ, SIG_IGN);
+    for (const off_t size : {(off_t{64} << 20) + 1, off_t{1} << 40}) {
+        if (ftruncate(fd, size) != 0) {
+            continue;  // beyond what this file system, or this process, may hold
+        }
+        const auto start = std::chrono::steady_clock::now();
+        Board board;
+        int numRows = 3;
+        int numCols = 4;
+        bool ok = true;
+        EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok),
+                  pathPrompt + ("The file " + std::string(path) +
+                                " is larger than 64 MiB, more than any board file holds.\n"));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  1.0);
+    }
+    signal(SIGXFSZ, oldAction);
+    close(fd);
+    unlink(path);
+}
+
+TEST(DataFile, APathFarLongerThanTheSystemOpensIsRefusedAtOnce) {
+    std::string accents;
+    std::string shown;
+    for (int n = 0; n < 5000000; ++n) {
+        accents += "\xc3\xa9";
+        shown += n < 256 ? "<U+00E9>" : "";
+    }
+    for (const std::string& typed : {accents, "'" + accents + "'", "\"" + accents}) {
+        Board board;
+        int numRows = 3;
+        int numCols = 4;
+        bool ok = true;
+        EXPECT_EQ(
+            loadFrom(typed, board, numRows, numCols, ok),
+            pathPrompt + ("The file " + shown + "... could not be opened: file name too long.\n"))
+            << typed.substr(0, 1);
+    }
+}
+
 // A regular file whose read fails is refused for that, at once: on Linux,
 // reading the start of a process's own memory fails with an I/O error.
 TEST(DataFile, ARegularFileThatCannotBeReadIsRefused) {
@@ -427,24 +524,66 @@ TEST(DataFile, ARegularFileThatCannotBeReadIsRefused) {
     EXPECT_FALSE(ok);
 }
 
+// A path or a rule in a message is shown as written, but only in printable
+// ASCII: a character beyond it by its code, any other byte by its value.
+TEST(DataFile, TextInAMessageIsShownSafelyAndCutShort) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"caf\xc3\xa9 dir/x.rle", "caf<U+00E9> dir/x.rle"},
+        {"\xe2\x82\xac\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf", "<U+20AC><U+1F600><U+10FFFF>"},
+        {"\t\r\x1b\x7f", "<tab><carriage return><0x1B><0x7F>"},
+        // Bytes that spell no character are named one by one, and what
+        // follows them is read afresh.
+        {"\xc3(", "<0xC3>("},
+        {"a\xe2\x82", "a<0xE2><0x82>"},
+        {"\xc3\xc3\xa9", "<0xC3><U+00E9>"},
+        {"\xc0\xaf\xe0\x80\xaf", "<0xC0><0xAF><0xE0><0x80><0xAF>"},            // too many bytes
+        {"\xed\xa0\x80\xed\xbf\xbf", "<0xED><0xA0><0x80><0xED><0xBF><0xBF>"},  // surrogates
+        {"\xed\x9f\xbf\xee\x80\x80", "<U+D7FF><U+E000>"},
+        {"\xc2\x80\xe0\xa0\x80\xf0\x90\x80\x80", "<U+0080><U+0800><U+10000>"},
+        {"\xf0\x8f\xbf\xbf", "<0xF0><0x8F><0xBF><0xBF>"},            // U+FFFF in four bytes
+        {"\xf4\x90\x80\x80\xff", "<0xF4><0x90><0x80><0x80><0xFF>"},  // beyond U+10FFFF
+        // Cut after 256 characters, however many bytes each takes.
+        {std::string(256, 'a'), std::string(256, 'a')},
+        {std::string(257, 'a'), std::string(256, 'a') + "..."},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(shownText(text), shown) << readable(text);
+    }
+    std::string accents;
+    std::string shown;
+    for (int n = 0; n < 300; ++n) {
+        accents += "\xc3\xa9";
+        shown += n < 256 ? "<U+00E9>" : "";
+    }
+    EXPECT_EQ(shownText(accents), shown + "...");
+    // A name is opened by its Unicode name only where it is UTF-8 throughout.
+    EXPECT_TRUE(isUtf8("caf\xc3\xa9 \xf0\x9f\x98\x80.rle\x7f"));
+    for (const char* text : {"caf\xc3", "\xc3(", "\xc0\xaf", "\xed\xa0\x80", "a\xff"}) {
+        EXPECT_FALSE(isUtf8(text)) << readable(text);
+    }
+}
+
 // A typed path is refused in one line that names it as it was understood,
 // and reaches the terminal only as printable text.
 TEST(DataFile, TypedPathsThatOpenNoFile) {
     const std::string dir = std::string(LIFE_TEST_DIR) + "/boards";
     const std::pair<std::string, std::string> cases[] = {
-        {"no\x1b[2J\x7f\xc3\xa9", "The file no<0x1B>[2J<0x7F><0xC3><0xA9> could not be opened."},
+        {"no\x1b[2J\x7f\xc3\xa9",
+         "The file no<0x1B>[2J<0x7F><U+00E9> could not be opened: no such file or directory."},
+        // A word cut at a blank is likely a path that needed quotes.
         {"ab\x1f"
          "c ~x",
-         "The file ab<0x1F>c could not be opened; a path that holds blanks goes in "
-         "quotes."},
-        {"~x", "The file ~x could not be opened."},
+         "The file ab<0x1F>c could not be opened: no such file or directory; a path that holds "
+         "blanks goes in quotes."},
+        {"~x", "The file ~x could not be opened: no such file or directory."},
         // The system would take a path as far as a NUL, and open another file.
         {dir + std::string("/blinker.txt\0x", 14),
          "The file " + dir +
              "/blinker.txt<0x00>x could not be opened: a path cannot hold the "
              "byte 0x00."},
-        {"'" + dir + "/no such file' x", "The file " + dir + "/no such file could not be opened."},
-        {dir + "\\ x", "The file " + dir + " x could not be opened."},
+        {"'" + dir + "/no such file' x",
+         "The file " + dir + "/no such file could not be opened: no such file or directory."},
+        {dir + "\\ x y", "The file " + dir + " x could not be opened: no such file or directory."},
         {dir + " x", "The file " + dir + " is a directory."},
     };
     for (const auto& [typed, refusal] : cases) {
@@ -519,7 +658,8 @@ bool refusedAsUnopenable(const char* path) {
     int numCols = 4;
     bool ok = true;
     const std::string output = loadFrom(path, board, numRows, numCols, ok);
-    return output == pathPrompt + ("The file " + std::string(path) + " could not be opened.\n") &&
+    return output == pathPrompt + ("The file " + std::string(path) +
+                                   " could not be opened: permission denied.\n") &&
            !ok && numRows == 3;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -99,14 +100,20 @@ class CoutCapture {
     std::streambuf* old_;
 };
 
-// Feeds text to std::cin while it lives.
+// Feeds text to std::cin while it lives. A prompt that reads past the end of the text ends the
+// program with status 0, before GoogleTest reports what failed; unless the feed is made for a
+// test of that end (endsTheProgram), the program then ends with status 1, so the test fails.
 class CinFeed {
  public:
-    explicit CinFeed(const std::string& text)
+    explicit CinFeed(const std::string& text, bool endsTheProgram = false)
         : buffer_(text), old_(std::cin.rdbuf(buffer_.rdbuf())) {
+        static const bool watched = (std::atexit(exitedWhileFed), true);
+        (void)watched;
+        fed() = !endsTheProgram;
         std::cin.clear();
     }
     ~CinFeed() {
+        fed() = false;
         std::cin.rdbuf(old_);
         std::cin.clear();
     }
@@ -114,6 +121,17 @@ class CinFeed {
     CinFeed& operator=(const CinFeed&) = delete;
 
  private:
+    static bool& fed() {
+        static bool feeding = false;
+        return feeding;
+    }
+    static void exitedWhileFed() {
+        if (fed()) {
+            std::fputs("the test read past the end of its input\n", stderr);
+            std::_Exit(1);
+        }
+    }
+
     std::istringstream buffer_;
     std::streambuf* old_;
 };
