@@ -16,35 +16,12 @@
 #include "sources/boardfile.h"
 #include "sources/datafile.h"
 #include "sources/rule.h"
+#include "temp_folder.h"
 #include "test_util.h"
 
 namespace {
 
 // --- How these tests reach the reader ----------------------------------------------
-
-// A folder of its own for a test's files, removed with all it holds when the
-// test ends, however it ends.
-class TempFolder {
- public:
-    TempFolder() {
-        char name[] = "/tmp/life_decoder_XXXXXX";
-        if (mkdtemp(name) != nullptr) {
-            path_ = name;
-        }
-    }
-    ~TempFolder() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    [[nodiscard]] const std::string& path() const { return path_; }
-
- private:
-    std::string path_;
-};
 
 // The board read from bytes through a stream, as the stream reader gives it.
 Loaded loadFromStream(const std::string& bytes) { return read(bytes); }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "program.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -113,9 +114,8 @@ int lineCount(const std::string& text, const std::string& line) {
 // Standard input that cannot be read is not the end of input: one line on
 // standard error says why, and the status is 1.
 TEST(Streams, StandardInputThatCannotBeReadEndsWithStatusOne) {
-    char folder[] = "/tmp/life_pipes_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const int directory = open(folder, O_RDONLY);
+    const TempFolder folder;
+    const int directory = open(folder.path().c_str(), O_RDONLY);
     ASSERT_GE(directory, 0);
     const struct {
         const char* name;
@@ -137,7 +137,6 @@ TEST(Streams, StandardInputThatCannotBeReadEndsWithStatusOne) {
         EXPECT_TRUE(endsWith(ended.out, "[4] Generate Random Board\n\n")) << ended.out;
     }
     close(directory);
-    rmdir(folder);
 }
 
 // A standard input left non-blocking by another program gives "no data yet"

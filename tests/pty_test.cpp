@@ -28,6 +28,7 @@
 #include "dialogue/play.h"
 #include "program.h"
 #include "sources/predefined.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -377,9 +378,9 @@ TEST(Terminal, CtrlCDropsTheAnswersTypedAhead) {
 // for a closing quote that never came: the bytes it gave back to read again
 // are dropped with the rest.
 TEST(Terminal, CtrlCDropsTheAnswersTypedAfterAPath) {
-    char folder[] = "/tmp/life_quote_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string file = std::string(folder) + "/it's.rle";
+    const TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string file = folder.path() + "/it's.rle";
     FILE* written = std::fopen(file.c_str(), "w");
     ASSERT_NE(written, nullptr);
     std::fputs("x = 3, y = 3\nbo$2bo$3o!\n", written);
@@ -388,10 +389,7 @@ TEST(Terminal, CtrlCDropsTheAnswersTypedAfterAPath) {
     answer(session, mainMenu, "4\n");
     answer(session, setUpMenu, "2\n");
     answer(session, "name and extension: ", file + " x 5 3 x\n");
-    const bool animated = waitFor(session, "||||\r\n\r\n\r\n\r\n\r\n");
-    std::remove(file.c_str());
-    rmdir(folder);
-    ASSERT_TRUE(animated) << session.screen;
+    ASSERT_TRUE(waitFor(session, "||||\r\n\r\n\r\n\r\n\r\n")) << session.screen;
     ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
     ASSERT_TRUE(waitFor(session, mainMenu)) << session.screen;
     const size_t menu = session.seen;

@@ -22,6 +22,7 @@
 #include "sources/messages.h"
 #include "sources/predefined.h"
 #include "sources/random.h"
+#include "temp_folder.h"
 #include "test_util.h"
 
 namespace {
@@ -396,14 +397,14 @@ TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
 
 TEST(DataFile, OnlyRegularFilesAreOpened) {
     // A FIFO would keep the program waiting in the open for a writer.
-    char dir[] = "/tmp/life_fifo_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string fifo = std::string(dir) + "/pipe";
+    const TempFolder dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string fifo = dir.path() + "/pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
         {fifo, "is not a regular file"},
         {"/dev/null", "is not a regular file"},
-        {dir, "is a directory"},
+        {dir.path(), "is a directory"},
     };
     for (const auto& [path, problem] : cases) {
         Board board;
@@ -415,16 +416,14 @@ TEST(DataFile, OnlyRegularFilesAreOpened) {
         EXPECT_FALSE(ok);
         EXPECT_EQ(numRows, 3);
     }
-    unlink(fifo.c_str());
-    rmdir(dir);
 }
 
 // A FIFO is refused by its type before it is opened, so a writer waiting
 // for a reader on it is not released, and its data stays for a real reader.
 TEST(DataFile, AFifoIsNeverOpened) {
-    char dir[] = "/tmp/life_writer_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string fifo = std::string(dir) + "/pipe";
+    const TempFolder dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string fifo = dir.path() + "/pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
@@ -453,15 +452,14 @@ TEST(DataFile, AFifoIsNeverOpened) {
     EXPECT_EQ(read(fd, data, sizeof(data)), 5);
     EXPECT_STREQ(data, "1 1 *");
     close(fd);
-    unlink(fifo.c_str());
-    rmdir(dir);
 }
 
 // Work is bounded by the size a file reports and by the longest path: a
 // larger file is refused unread, however little of it is on disk.
 TEST(DataFile, AFileLargerThanAnyBoardFileIsRefusedUnread) {
-    char path[] = "/tmp/life_sparse_XXXXXX";
-    const int fd = mkstemp(path);
+    const TempFolder dir;
+    const std::string path = dir.path() + "/sparse";
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(fd, 0);
     // A comment line that runs on through every zero byte after it: read
     // through, this would take seconds for each gigabyte.
@@ -479,14 +477,13 @@ TEST(DataFile, AFileLargerThanAnyBoardFileIsRefusedUnread) {
         int numCols = 4;
         bool ok = true;
         EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok),
-                  pathPrompt + ("The file " + std::string(path) +
+                  pathPrompt + ("The file " + path +
                                 " is larger than 64 MiB, more than any board file holds.\n"));
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                   1.0);
     }
     signal(SIGXFSZ, oldAction);
     close(fd);
-    unlink(path);
 }
 
 TEST(DataFile, APathFarLongerThanTheSystemOpensIsRefusedAtOnce) {
@@ -599,14 +596,14 @@ TEST(DataFile, TypedPathsThatOpenNoFile) {
 }
 
 TEST(DataFile, APathInQuotesMayHoldBlanks) {
-    char dir[] = "/tmp/life_paths_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string folder = std::string(dir) + "/My Patterns";
+    const TempFolder dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string folder = dir.path() + "/My Patterns";
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
     const std::string file = folder + "/glider (1).txt";
     std::ofstream(file) << fixture("blinker.txt");
     for (const std::string& typed : {"\"" + file + "\"", "'" + file + "' ",
-                                     std::string(dir) + "/My\\ Patterns/glider\\ \\(1\\).txt"}) {
+                                     dir.path() + "/My\\ Patterns/glider\\ \\(1\\).txt"}) {
         Board board;
         int numRows = 0;
         int numCols = 0;
@@ -615,18 +612,14 @@ TEST(DataFile, APathInQuotesMayHoldBlanks) {
         EXPECT_TRUE(ok) << typed;
         EXPECT_EQ(interior(board, numRows, numCols), blinker) << typed;
     }
-    unlink(file.c_str());
-    rmdir(folder.c_str());
-    rmdir(dir);
 }
 
 // A file is read from its descriptor in blocks; one of many blocks, with its
 // pattern after a long comment, in UTF-16, loses nothing at their seams.
 TEST(DataFile, ALargeFileIsReadWhole) {
-    char path[] = "/tmp/life_large_XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
+    const TempFolder dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string path = dir.path() + "/large";
     std::string text = "\xFF\xFE";
     for (const char ch : "#C " + std::string(20000, 'c') + "\r\nx = 3, y = 2\r\n3o$obo!\r\n") {
         text += ch;
@@ -647,7 +640,6 @@ TEST(DataFile, ALargeFileIsReadWhole) {
     EXPECT_EQ(loadFrom(path, board, numRows, numCols, ok), pathPrompt);
     ASSERT_TRUE(ok);
     EXPECT_EQ(interior(board, numRows, numCols), Rows{"*x"});
-    unlink(path);
 }
 
 // True if loadBoard refuses path as a file that could not be opened, and
@@ -664,8 +656,13 @@ bool refusedAsUnopenable(const char* path) {
 }
 
 TEST(DataFile, AFileThatMayNotBeReadIsRefused) {
-    char path[] = "/tmp/life_unreadable_XXXXXX";
-    const int fd = mkstemp(path);
+    // The folder may be searched by all: only the file's own permissions
+    // refuse it.
+    const TempFolder dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    const std::string name = dir.path() + "/unreadable";
+    const char* const path = name.c_str();
+    const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(write(fd, "1 1 *", 5), 5);
     close(fd);
@@ -690,7 +687,6 @@ TEST(DataFile, AFileThatMayNotBeReadIsRefused) {
         EXPECT_NE(WEXITSTATUS(status), 2) << "could not become the user nobody";
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the unreadable file was not refused";
     }
-    unlink(path);
 }
 
 // --- Random board -----------------------------------------------------------
