@@ -359,11 +359,9 @@ TEST(Terminal, AnimateInterruptedAnyWhenLeavesAWholeGeneration) {
     EXPECT_EQ(exitStatus(session), 0);
 }
 
-// What was typed ahead and is waiting in the program's buffer when Ctrl-C
-// comes is dropped: the rest of "5 3 x" does not go on to show the board.
-TEST(Terminal, CtrlCDropsTheAnswersTypedAhead) {
-    Session session = startWithPredefined();
-    answer(session, mainMenu, "5 3 x\n");
+// Interrupts the animation that answers typed ahead started, and checks that
+// none of the answers after it is used: Stop answers the menu that comes back.
+void expectTypedAheadDropped(Session& session) {
     ASSERT_TRUE(waitFor(session, "||||\r\n\r\n\r\n\r\n\r\n")) << session.screen;
     ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
     ASSERT_TRUE(waitFor(session, mainMenu)) << session.screen;
@@ -372,6 +370,14 @@ TEST(Terminal, CtrlCDropsTheAnswersTypedAhead) {
     readToEnd(session);
     EXPECT_EQ(exitStatus(session), 0);
     EXPECT_EQ(session.screen.find("Rows:", menu), std::string::npos) << session.screen;
+}
+
+// What was typed ahead and is waiting in the program's buffer when Ctrl-C
+// comes is dropped: the rest of "5 3 x" does not go on to show the board.
+TEST(Terminal, CtrlCDropsTheAnswersTypedAhead) {
+    Session session = startWithPredefined();
+    answer(session, mainMenu, "5 3 x\n");
+    expectTypedAheadDropped(session);
 }
 
 // The same for answers typed after a path that the reader looked ahead along
@@ -389,14 +395,7 @@ TEST(Terminal, CtrlCDropsTheAnswersTypedAfterAPath) {
     answer(session, mainMenu, "4\n");
     answer(session, setUpMenu, "2\n");
     answer(session, "name and extension: ", file + " x 5 3 x\n");
-    ASSERT_TRUE(waitFor(session, "||||\r\n\r\n\r\n\r\n\r\n")) << session.screen;
-    ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
-    ASSERT_TRUE(waitFor(session, mainMenu)) << session.screen;
-    const size_t menu = session.seen;
-    answer(session, "", "6\n");
-    readToEnd(session);
-    EXPECT_EQ(exitStatus(session), 0);
-    EXPECT_EQ(session.screen.find("Rows:", menu), std::string::npos) << session.screen;
+    expectTypedAheadDropped(session);
 }
 
 TEST(Terminal, EndOfInputAtAPromptEndsTheProgram) {
