@@ -8,10 +8,6 @@ foreach(program ${programs})
   file(MAKE_DIRECTORY "${usr}/games")
   file(RENAME "${program}" "${usr}/games/life")
   file(REMOVE_RECURSE "${bin}")
-  # What lintian is told of the package, with the reason beside each line.
-  file(MAKE_DIRECTORY "${usr}/share/lintian/overrides")
-  configure_file("${CPACK_LIFE_SOURCE_DIR}/doc/lintian-overrides" "${usr}/share/lintian/overrides/life"
-    COPYONLY)
 endforeach()
 
 file(GLOB_RECURSE compressed "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/life.6"
