@@ -1,6 +1,7 @@
 #include "dialogue/output.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -40,7 +41,11 @@ class WatchedOutput : public std::streambuf {
     }
 
     int sync() override {
-        if (target_->pubsync() != 0) {
+        // Standard output's own buffer writes through the C library's
+        // stdout, and not every C++ library passes on a write that stdout
+        // could not make (libc++ does not, for a terminal that has hung
+        // up): stdout's error flag says so either way.
+        if (target_->pubsync() != 0 || std::ferror(stdout) != 0) {
             fail();
         }
         return 0;
