@@ -564,6 +564,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: line 2 is not two whole numbers"},
         RefusalCase{"Life106TooWide", "#Life 1.06\n-2147483648 0\n2147483647 0\n",
                     "holds a pattern of 1 row by 4294967296 columns" TOO_LARGE},
+        // Once the cells span more than the board, more rows of them cost
+        // nothing: a file like this one must not keep a reader busy.
+        RefusalCase{"Life106TooWideOnEveryRow",
+                    [] {
+                        std::string text = "#Life 1.06\n-2147483648 0\n2147483647 0\n";
+                        for (int y = 1; y < 23; ++y) {
+                            text += "0 " + std::to_string(y) + "\n";
+                        }
+                        return text;
+                    }(),
+                    "holds a pattern of 23 rows by 4294967296 columns" TOO_LARGE},
         RefusalCase{"Life106NoCell", "#Life 1.06\n#D nothing here\n\n", "holds no live cells"},
         RefusalCase{"Life105OtherCharacter", "#Life 1.05\n#P 0 0\n.*.\n.o.\n",
                     "is damaged: 'o' on line 4, row 2 of its block, is not a cell"},
