@@ -335,6 +335,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "#r 23/3:p8,6\n#C spelt another way\nx = 2, y = 1, rule = B3/S23:P8,6\n2o!",
                     {6, 8, 4, 4},
                     {"**"}},
+        PatternCase{"TheLastOfTwoRuleLines",
+                    "#r B36/S23\n#r B3/S23:P8,6\nx = 2, y = 1\n2o!",
+                    {6, 8, 4, 4},
+                    {"**"}},
         PatternCase{"PositionWithoutAPlane",
                     "#CXRLE Pos=-100,7\nx = 3, y = 1\n3o!",
                     {20, 40, 10, 19},
@@ -506,6 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PlaintextTabInsideARow", "O\tO\n", "is damaged: a tab in row 1 is not a cell"},
         RefusalCase{"PlaintextControlByte", "O\x1b[2J\n",
                     "is damaged: the byte 0x1B in row 1 is not a cell"},
+        RefusalCase{"PlaintextNulByte", std::string("O\0O\n", 4),
+                    "is damaged: the byte 0x00 in row 1 is not a cell"},
         RefusalCase{"RleControlByte", "x = 2, y = 1\n\x1b]0;title\x07o!",
                     "is damaged: the byte 0x1B is not a pattern item"},
         RefusalCase{"RleRuleWithControlBytes", "x = 1, y = 1, rule = B3\x1b[2J\to\x80\no!",
@@ -558,6 +564,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: line 2 is not two whole numbers"},
         RefusalCase{"Life106TooWide", "#Life 1.06\n-2147483648 0\n2147483647 0\n",
                     "holds a pattern of 1 row by 4294967296 columns" TOO_LARGE},
+        // Once the cells span more than the board, more rows of them cost
+        // nothing: a file like this one must not keep a reader busy.
+        RefusalCase{"Life106TooWideOnEveryRow",
+                    [] {
+                        std::string text = "#Life 1.06\n-2147483648 0\n2147483647 0\n";
+                        for (int y = 1; y < 23; ++y) {
+                            text += "0 " + std::to_string(y) + "\n";
+                        }
+                        return text;
+                    }(),
+                    "holds a pattern of 23 rows by 4294967296 columns" TOO_LARGE},
         RefusalCase{"Life106NoCell", "#Life 1.06\n#D nothing here\n\n", "holds no live cells"},
         RefusalCase{"Life105OtherCharacter", "#Life 1.05\n#P 0 0\n.*.\n.o.\n",
                     "is damaged: 'o' on line 4, row 2 of its block, is not a cell"},

@@ -288,6 +288,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TooManyColumns", "5 44 *",
                     "gives 5 rows and 44 columns; a board holds 1 to 23 rows and 1 to 43 "
                     "columns" TOO_LARGE_HINT},
+        // Only a count beyond the run's board hints at a larger one.
+        RefusalCase{"FullRowsAndNoColumns", "23 0 *",
+                    "gives 23 rows and 0 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+        RefusalCase{"NoRowsAndFullColumns", "0 43 *",
+                    "gives 0 rows and 43 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         RefusalCase{"EndsBeforeTheLastCell", "2 2\n**\n*", endsEarly},
         RefusalCase{"EndsBeforeAnyCell", "2 2\n", endsEarly},
         // Every cell is shown as it is, so only printable characters are cells.
