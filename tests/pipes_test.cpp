@@ -164,10 +164,13 @@ TEST(Streams, ANonBlockingInputIsWaitedOn) {
 
 // Started with SIGINT ignored (in the background of a shell without job
 // control), the program keeps it ignored, as every tool does: SIGINT at the
-// main menu does not end it.
+// main menu does not end it. A step after it leaves the input that follows
+// to the main menu.
 TEST(Streams, ASigintIgnoredAtTheStartStaysIgnored) {
     int in[2];
     ASSERT_EQ(pipe(in), 0);
+    // The program alone holds the input open: once closed here, it ends.
+    ASSERT_EQ(fcntl(in[1], F_SETFD, FD_CLOEXEC), 0);
     Child run = start(in[0], true);
     close(in[0]);
     const std::string setUp = "3\nx\n";
@@ -175,7 +178,12 @@ TEST(Streams, ASigintIgnoredAtTheStartStaysIgnored) {
     readUntil(run, "[6] Stop the Program\n");
     kill(run.pid, SIGINT);
     usleep(100000);
+    ASSERT_EQ(write(in[1], "3\n", 2), 2);
+    readUntil(run, "Live: 72,\tPercent: 0.24\nEnter any letter");
+    ASSERT_EQ(write(in[1], "x\n", 2), 2);
+    usleep(100000);
     ASSERT_EQ(write(in[1], "6\n", 2), 2);
+    usleep(100000);
     close(in[1]);
     const Ended ended = finish(run);
     EXPECT_EQ(ended.status, 0);
