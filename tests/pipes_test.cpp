@@ -139,6 +139,31 @@ TEST(Streams, StandardInputThatCannotBeReadEndsWithStatusOne) {
     close(directory);
 }
 
+// With standard output and error both closed, nothing the program writes
+// lands anywhere, not even in a descriptor of its own: the status says so.
+TEST(Streams, ClosedOutputAndErrorEndWithStatusOne) {
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], STDIN_FILENO);
+        close(in[0]);
+        close(in[1]);
+        close(STDOUT_FILENO);
+        close(STDERR_FILENO);
+        execl(lifePath, lifePath, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(in[0]);
+    const std::string script = "3\nx\n6\n";
+    ASSERT_EQ(write(in[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    close(in[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
 // A standard input left non-blocking by another program gives "no data yet"
 // before anything is written to it: that is waited out, not taken as its end.
 TEST(Streams, ANonBlockingInputIsWaitedOn) {
