@@ -62,7 +62,7 @@ if(NOT out STREQUAL "" OR NOT err STREQUAL "${sizeAllowed}, and none is given; t
   message(FATAL_ERROR "life --size printed:\n${out}\nand on standard error:\n${err}")
 endif()
 foreach(value 4x10 10x4 1001x5 5x1001 10000x10 10x10000 1:x10 5/x10 10 x10 10x 10x10x10 -5x10 +5x10 10x-5 10x10junk " 10x10"
-    10*10 2147483648x10 10x4294967306 99999999999999999999x10 "10x\r10")
+    10*10 2147483648x10 10x4294967306 99999999999999999999x10 "10x\r10" --size=10x10)
   string(REPLACE "\r" "<carriage return>" shown "${value}")
   foreach(form size equals)
     if(form STREQUAL size)

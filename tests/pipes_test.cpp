@@ -139,6 +139,31 @@ TEST(Streams, StandardInputThatCannotBeReadEndsWithStatusOne) {
     close(directory);
 }
 
+// With standard output and error both closed, nothing the program writes
+// lands anywhere, not even in a descriptor of its own: the status says so.
+TEST(Streams, ClosedOutputAndErrorEndWithStatusOne) {
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], STDIN_FILENO);
+        close(in[0]);
+        close(in[1]);
+        close(STDOUT_FILENO);
+        close(STDERR_FILENO);
+        execl(lifePath, lifePath, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(in[0]);
+    const std::string script = "3\nx\n6\n";
+    ASSERT_EQ(write(in[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    close(in[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
 // A standard input left non-blocking by another program gives "no data yet"
 // before anything is written to it: that is waited out, not taken as its end.
 TEST(Streams, ANonBlockingInputIsWaitedOn) {
@@ -164,10 +189,13 @@ TEST(Streams, ANonBlockingInputIsWaitedOn) {
 
 // Started with SIGINT ignored (in the background of a shell without job
 // control), the program keeps it ignored, as every tool does: SIGINT at the
-// main menu does not end it.
+// main menu does not end it. A step after it leaves the input that follows
+// to the main menu.
 TEST(Streams, ASigintIgnoredAtTheStartStaysIgnored) {
     int in[2];
     ASSERT_EQ(pipe(in), 0);
+    // The program alone holds the input open: once closed here, it ends.
+    ASSERT_EQ(fcntl(in[1], F_SETFD, FD_CLOEXEC), 0);
     Child run = start(in[0], true);
     close(in[0]);
     const std::string setUp = "3\nx\n";
@@ -175,7 +203,12 @@ TEST(Streams, ASigintIgnoredAtTheStartStaysIgnored) {
     readUntil(run, "[6] Stop the Program\n");
     kill(run.pid, SIGINT);
     usleep(100000);
+    ASSERT_EQ(write(in[1], "3\n", 2), 2);
+    readUntil(run, "Live: 72,\tPercent: 0.24\nEnter any letter");
+    ASSERT_EQ(write(in[1], "x\n", 2), 2);
+    usleep(100000);
     ASSERT_EQ(write(in[1], "6\n", 2), 2);
+    usleep(100000);
     close(in[1]);
     const Ended ended = finish(run);
     EXPECT_EQ(ended.status, 0);

@@ -163,7 +163,8 @@ TEST(Terminal, PlayAndStop) {
     answer(session, "How many turns do you want to play for? ", "1\n");
     answer(session, "Live: 72,\tPercent: 0.24\r\n", "");
     answer(session, pause, "g\n");
-    answer(session, mainMenu, "3\n");
+    // An empty line first: a read of a single byte is a line, not the end of input.
+    answer(session, mainMenu, "\n3\n");
     answer(session, "Live: 64,\tPercent: 0.213333\r\n", "");
     answer(session, pause, "q\n");
     answer(session, mainMenu, "6\n");
@@ -305,6 +306,13 @@ TEST(Terminal, CtrlCStopsAnimateAndAQuickSecondPressDoesNotEndTheGame) {
     ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
     // Well within the animation's hundred frames.
     EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(5));
+    // A step begun at once: a press that still belongs to the held key does
+    // nothing to it, and one that comes later cancels it.
+    answer(session, mainMenu, "1\n");
+    answer(session, turnsPrompt, ctrlC);
+    usleep(600000);
+    answer(session, "", ctrlC);
+    ASSERT_TRUE(waitFor(session, "^C\r\nPlease select an option:\r\n")) << session.screen;
     usleep(100000);
     EXPECT_NE(display(session).find("Rows: 15,"), std::string::npos) << session.screen;
     usleep(600000);
@@ -361,9 +369,10 @@ TEST(Terminal, AnimateInterruptedAnyWhenLeavesAWholeGeneration) {
 
 // Interrupts the animation that answers typed ahead started, and checks that
 // none of the answers after it is used: Stop answers the menu that comes back.
-void expectTypedAheadDropped(Session& session) {
+// The keys go with the Ctrl-C.
+void expectTypedAheadDropped(Session& session, const std::string& keys = ctrlC) {
     ASSERT_TRUE(waitFor(session, "||||\r\n\r\n\r\n\r\n\r\n")) << session.screen;
-    ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+    ASSERT_EQ(write(session.fd, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     ASSERT_TRUE(waitFor(session, mainMenu)) << session.screen;
     const size_t menu = session.seen;
     answer(session, "", "6\n");
@@ -373,11 +382,26 @@ void expectTypedAheadDropped(Session& session) {
 }
 
 // What was typed ahead and is waiting in the program's buffer when Ctrl-C
-// comes is dropped: the rest of "5 3 x" does not go on to show the board.
+// comes is dropped: the rest of "5 3 x" does not go on to show the board. So
+// is what is typed right after the Ctrl-C, before the animation has stopped,
+// and still waits at the terminal.
 TEST(Terminal, CtrlCDropsTheAnswersTypedAhead) {
-    Session session = startWithPredefined();
-    answer(session, mainMenu, "5 3 x\n");
-    expectTypedAheadDropped(session);
+    const struct {
+        const char* name;
+        const char* choice;
+        const char* withCtrlC;
+    } cases[] = {
+        {"in the buffer", "5 3 x\n", ctrlC},
+        {"at the terminal", "5\n",
+         "\x03"
+         "3 x\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Session session = startWithPredefined();
+        answer(session, mainMenu, test.choice);
+        expectTypedAheadDropped(session, test.withCtrlC);
+    }
 }
 
 // The same for answers typed after a path that the reader looked ahead along
