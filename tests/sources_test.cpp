@@ -129,6 +129,15 @@ TEST_P(KeyboardTest, Dialogue) {
             EXPECT_EQ(board[r][c], live ? liveCell : deadCell) << r << "," << c;
         }
     }
+    // Beyond the frame the grid is left alone: at the largest --size the
+    // frame is the grid's last row and column.
+    for (int r = 0; r < checkedRows(); ++r) {
+        for (int c = 0; c < checkedCols(); ++c) {
+            if (r > numRows + 1 || c > numCols + 1) {
+                ASSERT_EQ(board[r][c], '*') << r << "," << c;
+            }
+        }
+    }
 }
 
 #define ROWS_PROMPT "Enter the number of rows (5-20): "
