@@ -491,6 +491,16 @@ TEST(DataFile, AFileLargerThanAnyBoardFileIsRefusedUnread) {
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                   1.0);
     }
+    // 64 MiB itself is not too large: the file is read, and refused for what it holds.
+    if (ftruncate(fd, off_t{64} << 20) == 0) {
+        Board board;
+        int numRows = 3;
+        int numCols = 4;
+        bool ok = true;
+        const std::string said = loadFrom(path, board, numRows, numCols, ok);
+        EXPECT_EQ(said.find("larger than"), std::string::npos) << said;
+        EXPECT_NE(said.find("The file " + path + " "), std::string::npos) << said;
+    }
     signal(SIGXFSZ, oldAction);
     close(fd);
 }
