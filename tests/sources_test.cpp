@@ -574,7 +574,7 @@ TEST(DataFile, TextInAMessageIsShownSafelyAndCutShort) {
     EXPECT_EQ(shownText(accents), shown + "...");
     // A name is opened by its Unicode name only where it is UTF-8 throughout.
     EXPECT_TRUE(isUtf8("caf\xc3\xa9 \xf0\x9f\x98\x80.rle\x7f"));
-    for (const char* text : {"caf\xc3", "\xc3(", "\xc0\xaf", "\xed\xa0\x80", "a\xff"}) {
+    for (const char* text : {"caf\xc3", "\xc3(", "\xc0\xaf", "\xed\xa0\x80", "a\xff", "a\x80"}) {
         EXPECT_FALSE(isUtf8(text)) << readable(text);
     }
 }
