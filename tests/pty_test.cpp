@@ -481,20 +481,23 @@ TEST(Terminal, HelpAndVersionToAHungUpTerminalSayTheyCannotWrite) {
 // A board wider than the window is still shown whole, after one line that
 // says so; only once in the run, and only where --size set the size.
 TEST(Terminal, ABoardWiderThanTheWindowIsShownAfterOneWarning) {
-    const std::string warning =
-        "life: this board is 62 characters wide and the terminal 40; its lines will wrap (a "
-        "smaller --size fits the window)\r\n";
-    Session session = start({"--size", "30x60"}, 40);
-    ASSERT_GT(session.pid, 0);
-    answer(session, setUpMenu, "4\n");
-    answer(session, warning + std::string(62, '|') + "\r\n", "");
-    answer(session, "Rows: 30,\tColumns: 60,", "");
-    answer(session, pause, "x\n");
-    answer(session, mainMenu, "3\n");
-    answer(session, pause, "x\n");
-    answer(session, mainMenu, "6\n");
-    EXPECT_EQ(exitStatus(session), 0);
-    EXPECT_EQ(session.screen.find(warning), session.screen.rfind(warning)) << session.screen;
+    // A window one column wide is the narrowest there is; 0 would mean no width known.
+    for (const unsigned short width : {40, 1}) {
+        const std::string warning = "life: this board is 62 characters wide and the terminal " +
+                                    std::to_string(width) +
+                                    "; its lines will wrap (a smaller --size fits the window)\r\n";
+        Session session = start({"--size", "30x60"}, width);
+        ASSERT_GT(session.pid, 0);
+        answer(session, setUpMenu, "4\n");
+        answer(session, warning + std::string(62, '|') + "\r\n", "");
+        answer(session, "Rows: 30,\tColumns: 60,", "");
+        answer(session, pause, "x\n");
+        answer(session, mainMenu, "3\n");
+        answer(session, pause, "x\n");
+        answer(session, mainMenu, "6\n");
+        EXPECT_EQ(exitStatus(session), 0);
+        EXPECT_EQ(session.screen.find(warning), session.screen.rfind(warning)) << session.screen;
+    }
 }
 
 TEST(Terminal, NoWarningWhereTheBoardFitsOrNoSizeWasSet) {

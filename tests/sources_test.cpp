@@ -129,6 +129,15 @@ TEST_P(KeyboardTest, Dialogue) {
             EXPECT_EQ(board[r][c], live ? liveCell : deadCell) << r << "," << c;
         }
     }
+    // Beyond the frame the grid is left alone: at the largest --size the
+    // frame is the grid's last row and column.
+    for (int r = 0; r < checkedRows(); ++r) {
+        for (int c = 0; c < checkedCols(); ++c) {
+            if (r > numRows + 1 || c > numCols + 1) {
+                ASSERT_EQ(board[r][c], '*') << r << "," << c;
+            }
+        }
+    }
 }
 
 #define ROWS_PROMPT "Enter the number of rows (5-20): "
@@ -487,6 +496,16 @@ TEST(DataFile, AFileLargerThanAnyBoardFileIsRefusedUnread) {
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                   1.0);
     }
+    // 64 MiB itself is not too large: the file is read, and refused for what it holds.
+    if (ftruncate(fd, off_t{64} << 20) == 0) {
+        Board board;
+        int numRows = 3;
+        int numCols = 4;
+        bool ok = true;
+        const std::string said = loadFrom(path, board, numRows, numCols, ok);
+        EXPECT_EQ(said.find("larger than"), std::string::npos) << said;
+        EXPECT_NE(said.find("The file " + path + " "), std::string::npos) << said;
+    }
     signal(SIGXFSZ, oldAction);
     close(fd);
 }
@@ -560,7 +579,7 @@ TEST(DataFile, TextInAMessageIsShownSafelyAndCutShort) {
     EXPECT_EQ(shownText(accents), shown + "...");
     // A name is opened by its Unicode name only where it is UTF-8 throughout.
     EXPECT_TRUE(isUtf8("caf\xc3\xa9 \xf0\x9f\x98\x80.rle\x7f"));
-    for (const char* text : {"caf\xc3", "\xc3(", "\xc0\xaf", "\xed\xa0\x80", "a\xff"}) {
+    for (const char* text : {"caf\xc3", "\xc3(", "\xc0\xaf", "\xed\xa0\x80", "a\xff", "a\x80"}) {
         EXPECT_FALSE(isUtf8(text)) << readable(text);
     }
 }
