@@ -75,6 +75,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"'open \"quote\n2", "open \"quote", false, "2"},
         // A quote inside the word that nothing closes on its line is a character of it.
         {"Bill's.rle 2\n'x'", "Bill's.rle", true, "2"},
+        {"Bill's.rle", "Bill's.rle", false, ""},  // the input's last line, with no line end
         {"Bill's\\ glider.rle\n2", "Bill's glider.rle", false, "2"},
         {"a'b c\n", "a'b", true, "c"},
         {"a\"b'c'\n", "a\"bc", false, ""},
