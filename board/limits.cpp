@@ -18,3 +18,7 @@ bool runSizeSet() { return setRows > 0; }
 int runRows(int otherwise) { return runSizeSet() ? setRows : otherwise; }
 
 int runCols(int otherwise) { return runSizeSet() ? setCols : otherwise; }
+
+int largestFileRows() { return runRows(defaultBoardRows); }
+
+int largestFileCols() { return runCols(defaultBoardCols); }

@@ -20,3 +20,9 @@ int runRows(int otherwise);
 
 // The columns --size set, or otherwise where it set none.
 int runCols(int otherwise);
+
+// The most rows a board file may give in this run: what --size set, or defaultBoardRows.
+int largestFileRows();
+
+// The most columns a board file may give in this run: what --size set, or defaultBoardCols.
+int largestFileCols();

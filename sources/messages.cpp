@@ -3,6 +3,8 @@
 #include <cstring>
 #include <istream>
 
+#include "board/limits.h"
+
 namespace {
 
 // A text shown in a message is cut after this many characters.
@@ -80,6 +82,11 @@ std::size_t characterAt(const std::string& text, std::size_t at, long& code) {
 }
 
 }  // namespace
+
+std::string sizeHint() {
+    const std::string largest = std::to_string(largestSetSize);
+    return " (--size allows up to " + largest + " by " + largest + ")";
+}
 
 std::string lineName(long long line) { return "line " + std::to_string(line); }
 

@@ -9,6 +9,10 @@
 #include <iosfwd>
 #include <string>
 
+// How a refusal for size says that a larger board can be had: " (--size allows up to 1000 by
+// 1000)".
+std::string sizeHint();
+
 // "line N", as a message names line number line of a file.
 std::string lineName(long long line);
 

@@ -48,15 +48,15 @@ bool readOwnFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols
         problem = "does not begin with a row count and a column count";
         return false;
     }
-    const int mostRows = runRows(defaultBoardRows);
-    const int mostCols = runCols(defaultBoardCols);
+    const int mostRows = largestFileRows();
+    const int mostCols = largestFileCols();
     if (!withinBoard(rows, mostRows) || !withinBoard(cols, mostCols)) {
         problem = "gives " + counted(rows.text, "row") + " and " + counted(cols.text, "column") +
                   "; a board holds 1 to " + counted(mostRows, "row") + " and 1 to " +
                   counted(mostCols, "column");
         // A board too large for this run could fit a larger one.
         if (rows.value > mostRows || cols.value > mostCols) {
-            problem += " in this run (--size allows up to 1000 by 1000)";
+            problem += " in this run" + sizeHint();
         }
         return false;
     }

@@ -7,14 +7,11 @@
 
 namespace {
 
-// The most rows a pattern may span in this run.
-int rowsAllowed() { return runRows(defaultBoardRows); }
-
 long long slot(long long value, long long size) { return ((value % size) + size) % size; }
 
 long long slotIndex(long long x, long long y) {
-    const long long cols = widestPattern();
-    return slot(y, rowsAllowed()) * cols + slot(x, cols);
+    const long long cols = largestFileCols();
+    return slot(y, largestFileRows()) * cols + slot(x, cols);
 }
 
 char& slotOf(Pattern& pattern, long long x, long long y) { return pattern.slots[slotIndex(x, y)]; }
@@ -24,7 +21,7 @@ char slotOf(const Pattern& pattern, long long x, long long y) {
 }
 
 bool fitsTheBoard(long long left, long long right, long long top, long long bottom) {
-    return right - left < widestPattern() && bottom - top < rowsAllowed();
+    return right - left < largestFileCols() && bottom - top < largestFileRows();
 }
 
 // Makes the slots of columns left..right, rows top..bottom dead.
@@ -38,8 +35,6 @@ void clearSlots(Pattern& pattern, long long left, long long right, long long top
 }
 
 const char* const atMost = "; this run's board holds at most ";
-// Every refusal for a size says how to get a larger board.
-const char* const sizeHint = " (--size allows up to 1000 by 1000)";
 
 // One side of a pattern, its columns or its rows.
 struct Side {
@@ -88,8 +83,6 @@ bool offPlane(const Side& side, const Placed& placed) {
 }
 
 }  // namespace
-
-int widestPattern() { return runCols(defaultBoardCols); }
 
 void startPattern(Pattern& pattern) {
     // The slots are cleared only as the live cells' rectangle grows over
@@ -142,16 +135,16 @@ bool placePattern(const Pattern& pattern, BoardRow* board, int& numRows, int& nu
         problem = "holds no live cells";
         return false;
     }
-    const int mostCols = widestPattern();
-    const int mostRows = rowsAllowed();
+    const int mostCols = largestFileCols();
+    const int mostRows = largestFileRows();
     if (plane.cols > mostCols) {
         problem = "asks for a plane of " + counted(plane.cols, "column") + atMost +
-                  counted(mostCols, "column") + sizeHint;
+                  counted(mostCols, "column") + sizeHint();
         return false;
     }
     if (plane.rows > mostRows) {
         problem = "asks for a plane of " + counted(plane.rows, "row") + atMost +
-                  counted(mostRows, "row") + sizeHint;
+                  counted(mostRows, "row") + sizeHint();
         return false;
     }
     // With --size the board is exactly that size along a side not bounded.
@@ -164,7 +157,7 @@ bool placePattern(const Pattern& pattern, BoardRow* board, int& numRows, int& nu
     if (tooLarge(cols, across) || tooLarge(rows, down)) {
         problem = "holds a pattern of " + counted(down.extent, "row") + " by " +
                   counted(across.extent, "column") + atMost + counted(mostRows, "row") + " by " +
-                  counted(mostCols, "column") + sizeHint;
+                  counted(mostCols, "column") + sizeHint();
         return false;
     }
     if (offPlane(cols, across)) {

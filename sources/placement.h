@@ -45,10 +45,6 @@ struct Pattern {
     char slots[static_cast<long>(maxInteriorRows) * maxInteriorCols];
 };
 
-// The most columns a pattern may span in this run: a run of more cells is
-// refused for its width, which its first cells beyond it show.
-int widestPattern();
-
 // Starts a pattern with no live cell, no box and an unbounded plane.
 void startPattern(Pattern& pattern);
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <istream>
 
+#include "board/limits.h"
 #include "sources/characters.h"
 #include "sources/messages.h"
 #include "sources/scanner.h"
@@ -161,7 +162,7 @@ bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
         }
         // A run wider than the board is refused for its width: its first
         // cells beyond the board show that, and its last gives the width.
-        for (long long n = 0; ch == 'o' && n < count && n <= widestPattern(); ++n) {
+        for (long long n = 0; ch == 'o' && n < count && n <= largestFileCols(); ++n) {
             addCell(pattern, pattern.boxLeft + col + n, pattern.boxTop + row);
         }
         if (ch == 'o') {
