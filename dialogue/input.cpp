@@ -84,6 +84,34 @@ bool askYesNo(const std::string& question, const char* complaint) {
 
 namespace {
 
+// Writes text, ending each line in it as every finished line is ended, with a flush.
+void printLines(const std::string& text) {
+    std::size_t from = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', from)) {
+        std::cout.write(text.data() + from, static_cast<std::streamsize>(end - from)) << std::endl;
+        from = end + 1;
+    }
+    std::cout.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+}
+
+}  // namespace
+
+bool askNumber(const std::string& prompt, int low, int high, const std::string& complaint,
+               int& value) {
+    while (!stepCancelled()) {
+        printLines(prompt);
+        if (readInt(value) && value >= low && value <= high) {
+            return true;
+        }
+        if (!stepCancelled()) {
+            std::cout << complaint << std::endl;
+        }
+    }
+    return false;
+}
+
+namespace {
+
 #ifdef _WIN32
 // On Windows a backslash separates folders, as a slash does.
 constexpr bool windows = true;

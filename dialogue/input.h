@@ -16,8 +16,8 @@
 //    with status 1: see instream.h).
 //  - Once a Ctrl-C has cancelled the step under way (see interrupt.h), every
 //    reader gives up at once, reading nothing more: readInt gives false,
-//    readChar 0, readPath what it had, askYesNo false, and pauseForInput
-//    returns. Each prompt's loop then ends without a complaint.
+//    readChar 0, readPath what it had, askNumber and askYesNo false, and
+//    pauseForInput returns. Each prompt's loop then ends without a complaint.
 #pragma once
 
 #include <climits>
@@ -64,3 +64,9 @@ void pauseForInput();
 // Asks question until the answer is y, Y, n or N, printing complaint after any
 // other; true for y or Y.
 bool askYesNo(const std::string& question, const char* complaint);
+
+// Prints prompt (each '\n' in it ending a line) and reads a number, until it lies from low to
+// high, printing complaint on a line of its own after any other answer. True with value set;
+// false, asking no more, once a Ctrl-C has cancelled the step.
+bool askNumber(const std::string& prompt, int low, int high, const std::string& complaint,
+               int& value);

@@ -13,6 +13,33 @@
 #include "dialogue/output.h"
 #include "dialogue/play.h"
 
+namespace {
+
+// Carries out one main-menu choice other than Stop on the run state.
+void runChoice(int choice, BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols) {
+    switch (choice) {
+        case playChoice:
+            playGame(board, numRows, numCols, getNumTurns());
+            break;
+        case restartChoice:
+            restartGame(board, savedBoard, numRows, numCols);
+            break;
+        case displayChoice:
+            displayBoard(board, numRows, numCols);
+            displayStats(board, numRows, numCols);
+            pauseForInput();
+            break;
+        case newBoardChoice:
+            setUpBoard(board, savedBoard, numRows, numCols, nullptr);
+            break;
+        default:
+            animateGame(board, numRows, numCols, animationTurns);
+            break;
+    }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     watchOutput();
     watchInput();
@@ -35,35 +62,14 @@ int main(int argc, char* argv[]) {
     printIntro();
     setUpBoard(board, savedBoard, numRows, numCols, boardFile);
 
-    for (;;) {
-        const int choice = mainMenu();
-        if (choice == 6) {
-            return 0;
-        }
+    for (int choice = mainMenu(); choice != stopChoice; choice = mainMenu()) {
         // Until the menu comes back, a Ctrl-C cancels what the choice started.
         beginStep();
-        switch (choice) {
-            case 1:
-                playGame(board, numRows, numCols, getNumTurns());
-                break;
-            case 2:
-                restartGame(board, savedBoard, numRows, numCols);
-                break;
-            case 3:
-                displayBoard(board, numRows, numCols);
-                displayStats(board, numRows, numCols);
-                pauseForInput();
-                break;
-            case 4:
-                setUpBoard(board, savedBoard, numRows, numCols, nullptr);
-                break;
-            default:
-                animateGame(board, numRows, numCols, animationTurns);
-                break;
-        }
+        runChoice(choice, board, savedBoard, numRows, numCols);
         if (endStep()) {
             dropTypedAhead();
             endOpenLine();
         }
     }
+    return 0;
 }

@@ -1,6 +1,7 @@
 #include "dialogue/menus.h"
 
 #include <iostream>
+#include <string>
 
 #include "board/grid.h"
 #include "board/render.h"
@@ -10,6 +11,32 @@
 #include "sources/keyboard.h"
 #include "sources/predefined.h"
 #include "sources/random.h"
+
+namespace {
+
+// The menus' choices, each on a line of its own, and how many there are.
+const char* const setUpMenu =
+    "You have the following options:\n"
+    "[1] Enter New Board via Keyboard\n"
+    "[2] Load Board from Data File\n"
+    "[3] Use Predefined Board\n"
+    "[4] Generate Random Board\n";
+constexpr int setUpChoices = 4;
+const char* const mainMenuText =
+    "Please select an option:\n"
+    "[1] Play Conway's Game of Life\n"
+    "[2] Restart the Game\n"
+    "[3] Display the Current Board\n"
+    "[4] Enter a New Board\n"
+    "[5] Animate Conway's Game of Life\n"
+    "[6] Stop the Program\n";
+
+// What a menu answers to a choice out of its range.
+std::string optionComplaint(int choices) {
+    return "Please enter an option from 1 to " + std::to_string(choices) + ".";
+}
+
+}  // namespace
 
 void printIntro() {
     std::cout << "Conway's Game of Life" << std::endl << std::endl;
@@ -23,19 +50,8 @@ void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardF
     if (boardFile != nullptr && loadBoardFrom(boardFile, board, numRows, numCols, "")) {
         return;
     }
-    while (!stepCancelled()) {
-        std::cout << "You have the following options:" << std::endl;
-        std::cout << "[1] Enter New Board via Keyboard" << std::endl;
-        std::cout << "[2] Load Board from Data File" << std::endl;
-        std::cout << "[3] Use Predefined Board" << std::endl;
-        std::cout << "[4] Generate Random Board" << std::endl;
-        int choice = 0;
-        if (!readInt(choice) || choice < 1 || choice > 4) {
-            if (!stepCancelled()) {
-                std::cout << "Please enter an option from 1 to 4." << std::endl;
-            }
-            continue;
-        }
+    int choice = 0;
+    while (askNumber(setUpMenu, 1, setUpChoices, optionComplaint(setUpChoices), choice)) {
         switch (choice) {
             case 1:
                 enterBoard(board, numRows, numCols);
@@ -88,20 +104,11 @@ void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCol
 }
 
 int mainMenu() {
-    for (;;) {
-        std::cout << "Please select an option:" << std::endl;
-        std::cout << "[1] Play Conway's Game of Life" << std::endl;
-        std::cout << "[2] Restart the Game" << std::endl;
-        std::cout << "[3] Display the Current Board" << std::endl;
-        std::cout << "[4] Enter a New Board" << std::endl;
-        std::cout << "[5] Animate Conway's Game of Life" << std::endl;
-        std::cout << "[6] Stop the Program" << std::endl;
-        int choice = 0;
-        if (readInt(choice) && choice >= 1 && choice <= 6) {
-            return choice;
-        }
-        std::cout << "Please enter an option from 1 to 6." << std::endl;
-    }
+    // Nothing is under way at the main menu, so no Ctrl-C cancels this
+    // prompt: it ends the program instead.
+    int choice = 0;
+    askNumber(mainMenuText, 1, stopChoice, optionComplaint(stopChoice), choice);
+    return choice;
 }
 
 void restartGame(BoardRow* board, const BoardRow* savedBoard, int numRows, int numCols) {

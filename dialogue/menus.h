@@ -15,7 +15,17 @@ void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardF
 void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols,
                 const char* boardFile);
 
-// Shows the main menu until the answer is a choice from 1 to 6, and returns it.
+// The main menu's choices, numbered as the menu shows them.
+enum MainChoice {
+    playChoice = 1,
+    restartChoice,
+    displayChoice,
+    newBoardChoice,
+    animateChoice,
+    stopChoice
+};
+
+// Shows the main menu until the answer is one of its choices, and returns it.
 int mainMenu();
 
 // Brings back the board as it was set up.

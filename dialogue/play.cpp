@@ -1,6 +1,8 @@
 #include "dialogue/play.h"
 
+#include <climits>
 #include <iostream>
+#include <string>
 
 #include "board/generation.h"
 #include "board/render.h"
@@ -30,15 +32,9 @@ void delayFrame() {
 }
 
 int getNumTurns() {
-    while (!stepCancelled()) {
-        std::cout << "How many turns do you want to play for? ";
-        int numTurns = 0;
-        if (!readInt(numTurns) || numTurns <= 0) {
-            if (!stepCancelled()) {
-                std::cout << "Please enter a positive value." << std::endl;
-            }
-            continue;
-        }
+    int numTurns = 0;
+    while (askNumber("How many turns do you want to play for? ", 1, INT_MAX,
+                     "Please enter a positive value.", numTurns)) {
         if (numTurns < confirmThreshold ||
             askYesNo("Are you sure? (y/n) It may take awhile to go through " +
                          std::to_string(numTurns) + " turns. ",

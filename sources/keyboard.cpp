@@ -1,10 +1,10 @@
 #include "sources/keyboard.h"
 
 #include <iostream>
+#include <string>
 
 #include "board/limits.h"
 #include "dialogue/input.h"
-#include "dialogue/interrupt.h"
 
 namespace {
 
@@ -13,32 +13,23 @@ namespace {
 
 // Asks for a count from low to high after the given prompt text.
 int askCount(const char* prompt, int low, int high) {
-    while (!stepCancelled()) {
-        std::cout << prompt << low << "-" << high << "): ";
-        int count = 0;
-        if (readInt(count) && count >= low && count <= high) {
-            return count;
-        }
-        if (!stepCancelled()) {
-            std::cout << "Please enter a value from " << low << " to " << high << "." << std::endl;
-        }
-    }
-    return low;
+    const std::string range = std::to_string(low) + " to " + std::to_string(high);
+    int count = 0;
+    return askNumber(prompt + std::to_string(low) + "-" + std::to_string(high) + "): ", low, high,
+                     "Please enter a value from " + range + ".", count)
+               ? count
+               : low;
 }
 
 // Asks for a position from 1 to limit; what names the row or the column.
 int askPosition(const char* prompt, const char* what, int limit) {
-    while (!stepCancelled()) {
-        std::cout << prompt;
-        int position = 0;
-        if (readInt(position) && position >= 1 && position <= limit) {
-            return position;
-        }
-        if (!stepCancelled()) {
-            std::cout << "Please enter a " << what << " from 1 to " << limit << "." << std::endl;
-        }
-    }
-    return 1;
+    int position = 0;
+    return askNumber(
+               prompt, 1, limit,
+               std::string("Please enter a ") + what + " from 1 to " + std::to_string(limit) + ".",
+               position)
+               ? position
+               : 1;
 }
 
 }  // namespace
