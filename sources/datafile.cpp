@@ -62,7 +62,8 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
         problem = systemReason(errno);
         return FileRead::notOpened;
     }
-    return readHeldBoard(readStreamBlock, &infile, board, numRows, numCols, problem);
+    std::istream& in = infile;
+    return readHeldBoard(readStreamBlock, &in, board, numRows, numCols, problem);
 }
 
 #else
