@@ -57,7 +57,7 @@ int makeFile(const std::string& path, const std::string& head, off_t size) {
 }
 
 // A file 64 MiB long, no larger than a board file may be, when its name is
-// checked; once it is opened, another thread makes it four times as long, as
+// checked; once it is opened, another thread makes it twice as long, as
 // a writer appending to it would. Its head is a comment that runs on through
 // every zero byte after it, in UTF-8 and in UTF-16, whose limit is on its
 // bytes, not on the characters they make: read to its end, such a file
@@ -90,7 +90,7 @@ TEST(GrowingFile, IsRefusedAsTooLargeAtTheByteAfterTheLimit) {
             pollfd opened{watch, POLLIN, 0};
             alignas(inotify_event) char event[sizeof(inotify_event) + 256];
             grown = poll(&opened, 1, 20000) == 1 && read(watch, event, sizeof event) > 0 &&
-                    ftruncate(fd, 4 * limit) == 0;
+                    ftruncate(fd, 2 * limit) == 0;
         });
         Loaded loaded;
         const std::string said = typePath(path, loaded);
