@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "sources/characters.h"
-#include "sources/datafile.h"
+#include "sources/filebytes.h"
 #include "sources/decoder.h"
 
 namespace {
