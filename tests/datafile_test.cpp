@@ -106,25 +106,33 @@ TEST(GrowingFile, IsRefusedAsTooLargeAtTheByteAfterTheLimit) {
 }
 
 // A file read from a stream in blocks, as Windows reads one, is held to the
-// same limit on its bytes: 64 MiB is read, one byte more is refused as too
-// large, and a stream that cannot be read is a read error.
+// same limit on its bytes: 64 MiB is read, and one byte more is refused as
+// too large, even where what came before it is a whole board to its end.
+// Only what the board's reader takes counts: a board followed by far more
+// loads.
 TEST(GrowingFile, AStreamReadInBlocksIsHeldToTheSameLimit) {
     const std::size_t limit = std::size_t{64} << 20;
+    const char* const tooLargeProblem = "is larger than 64 MiB, more than any board file holds";
     const struct {
         const char* name;
-        std::string text;
+        const char* head;
+        char tail;            // what follows the head,
+        std::size_t bytes;    // up to this many in all
         const char* problem;  // "" where the board loads
     } cases[] = {
-        {"a board", blinkerFile, ""},
-        {"a board and a long tail", blinkerFile + std::string(limit, ' '), ""},
-        {"the limit", "#C" + std::string(limit - 2, '\0'),
-         "is damaged: its header is not x = W, y = H"},
-        {"one byte more", "#C" + std::string(limit - 1, '\0'),
-         "is larger than 64 MiB, more than any board file holds"},
+        {"a board", blinkerFile, ' ', 0, ""},
+        {"a board and a long tail", blinkerFile, ' ', 2 * limit, ""},
+        {"the limit", "#C", '\0', limit, "is damaged: its header is not x = W, y = H"},
+        {"one byte more", "#C", '\0', limit + 1, tooLargeProblem},
+        {"a whole pattern, then more", "#Life 1.06\n0 0\n", '\n', limit + 1, tooLargeProblem},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        std::istringstream in(test.text);
+        std::string text = test.head;
+        if (test.bytes > text.size()) {
+            text.resize(test.bytes, test.tail);
+        }
+        std::istringstream in(std::move(text));
         Loaded loaded;
         fillGrid(loaded.board, '#');
         loaded.numRows = -7;
