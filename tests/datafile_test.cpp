@@ -10,7 +10,6 @@
 #include <sys/inotify.h>
 #endif
 
-#include <csignal>
 #include <sstream>
 #include <string>
 #include <thread>
