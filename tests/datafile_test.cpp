@@ -235,49 +235,60 @@ class WorkingFolder {
     bool entered_ = false;
 };
 
-// Folders nested a/a/.../a in a folder, each named relative to it, taken
-// away again when it goes: a path this long is beyond what the folder's
-// own removal can name.
+// Folders nested a/a/.../a in a folder, each made and taken away again
+// from the one around it: a path this long is beyond what the folder's own
+// removal can name.
 class NestedFolders {
  public:
     NestedFolders(const std::string& folder, int depth)
-        : at_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        std::string name = "a";
-        for (int n = 0; n < depth && at_ >= 0 && mkdirat(at_, name.c_str(), 0700) == 0; ++n) {
-            made_.push_back(name);
-            name += "/a";
+        : innermost_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        while (depth_ < depth && innermost_ >= 0 && mkdirat(innermost_, "a", 0700) == 0) {
+            const int inner = openat(innermost_, "a", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            close(innermost_);
+            innermost_ = inner;
+            ++depth_;
         }
     }
     ~NestedFolders() {
-        if (!file_.empty()) {
-            unlinkat(at_, (made_.back() + "/" + file_).c_str(), 0);
+        if (innermost_ >= 0 && !file_.empty()) {
+            unlinkat(innermost_, file_.c_str(), 0);
         }
-        for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) {
-            unlinkat(at_, folder->c_str(), AT_REMOVEDIR);
+        for (; depth_ > 0 && innermost_ >= 0; --depth_) {
+            const int outer = openat(innermost_, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            close(innermost_);
+            innermost_ = outer;
+            if (outer >= 0) {
+                unlinkat(outer, "a", AT_REMOVEDIR);
+            }
         }
-        if (at_ >= 0) {
-            close(at_);
+        if (innermost_ >= 0) {
+            close(innermost_);
         }
     }
     NestedFolders(const NestedFolders&) = delete;
     NestedFolders& operator=(const NestedFolders&) = delete;
-    [[nodiscard]] std::size_t depth() const { return made_.size(); }
-    // Writes text into a file of that name in the innermost folder; gives its path, or "".
+    [[nodiscard]] int depth() const { return innermost_ >= 0 ? depth_ : -1; }
+    // Writes text into a file of that name in the innermost folder; gives its path from the
+    // outermost, or "".
     std::string put(const std::string& file, const std::string& text) {
         file_ = file;
-        const std::string path = made_.back() + "/" + file;
-        const int fd = openat(at_, path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd =
+            openat(innermost_, file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         const bool written =
             fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
         if (fd >= 0) {
             close(fd);
         }
-        return written ? path : "";
+        std::string path;
+        for (int n = 0; n < depth_; ++n) {
+            path += "a/";
+        }
+        return written ? path + file : "";
     }
 
  private:
-    int at_;
-    std::vector<std::string> made_;
+    int innermost_;
+    int depth_ = 0;
     std::string file_;
 };
 
@@ -289,7 +300,7 @@ TEST(LongestPath, LoadsAndOneByteMoreIsTooLong) {
     // a/ as often as fits, then a name of one or two letters.
     const auto depth = static_cast<int>((longestPath - 1) / 2);
     NestedFolders folders(dir.path(), depth);
-    ASSERT_EQ(folders.depth(), static_cast<std::size_t>(depth));
+    ASSERT_EQ(folders.depth(), depth);
     const std::string path = folders.put(std::string(longestPath - 2 * depth, 'a'), blinkerFile);
     ASSERT_EQ(path.size(), longestPath);
     const WorkingFolder inside(dir.path());
