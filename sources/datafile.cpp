@@ -13,20 +13,15 @@
 
 #include "dialogue/input.h"
 #include "dialogue/interrupt.h"
-#include "sources/boardfile.h"
-#include "sources/decoder.h"
+#include "sources/filebytes.h"
 #include "sources/messages.h"
+#ifndef _WIN32
+#include "sources/samefile.h"
+#endif
 
 namespace {
 
 // --- Opening a file without waiting ------------------------------------------------
-
-// No board file is larger: the largest board, every cell written out in
-// UTF-16 with CR LF line ends and comments beside it, takes some 22 MB.
-// A larger file is refused by its size, unread, however little of it is
-// on disk.
-constexpr long long largestFile = 64LL << 20U;
-const char* const tooLarge = "is larger than 64 MiB, more than any board file holds";
 
 #ifdef _WIN32
 
@@ -57,7 +52,7 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
     }
     const auto size = std::filesystem::file_size(name, error);
     if (!error && size > static_cast<std::uintmax_t>(largestFile)) {
-        problem = tooLarge;
+        problem = tooLargeProblem();
         return FileRead::refused;
     }
     // Binary: the decoder turns CR LF into a line end itself, and a Ctrl-Z
@@ -67,8 +62,8 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
         problem = systemReason(errno);
         return FileRead::notOpened;
     }
-    return readBoard(infile, board, numRows, numCols, problem) ? FileRead::loaded
-                                                               : FileRead::refused;
+    std::istream& in = infile;
+    return readHeldBoard(readStreamBlock, &in, board, numRows, numCols, problem);
 }
 
 #else
@@ -99,8 +94,10 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
     if (!mayBeRead(named, problem)) {
         return FileRead::refused;
     }
+    // A file that says it is larger is refused unread, however little of
+    // it is on disk.
     if (named.st_size > largestFile) {
-        problem = tooLarge;
+        problem = tooLargeProblem();
         return FileRead::refused;
     }
     // Another file may take the name in the instant between the check and
@@ -117,14 +114,9 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
     if (fstat(descriptor, &opened) != 0) {
         problem = systemReason(errno);
         read = FileRead::notOpened;
-    } else if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
-        problem = "changed while it was being opened";
-    } else {
+    } else if (sameFile(named, opened, problem)) {
         int source = descriptor;
-        TextBuffer text(readDescriptor, &source, fileBlock);
-        if (readBoard(text, board, numRows, numCols, problem)) {
-            read = FileRead::loaded;
-        }
+        read = readHeldBoard(readDescriptor, &source, board, numRows, numCols, problem);
     }
     close(descriptor);
     return read;
@@ -133,17 +125,6 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
 #endif
 
 }  // namespace
-
-#ifndef _WIN32
-long readDescriptor(void* source, char* buffer, std::size_t size) {
-    const int descriptor = *static_cast<const int*>(source);
-    ssize_t got = 0;
-    do {
-        got = ::read(descriptor, buffer, size);
-    } while (got < 0 && errno == EINTR);
-    return static_cast<long>(got);
-}
-#endif
 
 FileRead openBoard(const std::string& path, BoardRow* board, int& numRows, int& numCols,
                    std::string& problem) {
@@ -179,6 +160,8 @@ bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& 
             return false;
         case FileRead::refused:
             std::cout << "The file " << shownText(path) << " " << problem << "." << std::endl;
+            return false;
+        case FileRead::cancelled:
             return false;
     }
     return false;

@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "sources/characters.h"
-#include "sources/datafile.h"
 #include "sources/decoder.h"
+#include "sources/filebytes.h"
 
 namespace {
 

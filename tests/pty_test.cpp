@@ -1,6 +1,7 @@
 // The program at a pseudo-terminal, driven as a person at a terminal would:
 // wait until each prompt is on the screen, then type the answer.
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -420,6 +421,66 @@ TEST(Terminal, CtrlCDropsTheAnswersTypedAfterAPath) {
     answer(session, setUpMenu, "2\n");
     answer(session, "name and extension: ", file + " x 5 3 x\n");
     expectTypedAheadDropped(session);
+}
+
+// Waits until the program has the file at path open; false if that cannot
+// be seen here (no /proc) or does not come.
+bool waitUntilOpen(const Session& session, const std::string& path) {
+    const std::string folder = "/proc/" + std::to_string(session.pid) + "/fd";
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        DIR* const descriptors = opendir(folder.c_str());
+        if (descriptors == nullptr) {
+            return false;
+        }
+        bool open = false;
+        for (const dirent* entry = readdir(descriptors); entry != nullptr && !open;
+             entry = readdir(descriptors)) {
+            char target[4096] = {};
+            const std::string link = folder + "/" + entry->d_name;
+            open = readlink(link.c_str(), target, sizeof target - 1) > 0 && path == target;
+        }
+        closedir(descriptors);
+        if (open) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Ctrl-C while a large file is read for a new board breaks the read off:
+// the set-up is dropped without a word about the file, and both boards stay
+// as they were.
+TEST(Terminal, CtrlCWhileAFileIsReadCancelsTheNewBoard) {
+    const TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    // As large as a board file may be, and a comment that runs on through
+    // all of it: reading it takes a while.
+    const std::string file = folder.path() + "/large.rle";
+    FILE* written = std::fopen(file.c_str(), "w");
+    ASSERT_NE(written, nullptr);
+    std::fputs("#C", written);
+    ASSERT_EQ(ftruncate(fileno(written), off_t{64} << 20), 0);
+    std::fclose(written);
+    Session session = startWithPredefined();
+    answer(session, mainMenu, "1\n");
+    answer(session, turnsPrompt, "1\n");
+    answer(session, pause, "x\n");
+    answer(session, mainMenu, "4\n");
+    answer(session, setUpMenu, "2\n");
+    answer(session, "name and extension: ", file + "\n");
+    const size_t typed = session.seen;
+    if (!waitUntilOpen(session, file)) {
+        usleep(20000);
+    }
+    ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+    ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
+    EXPECT_EQ(session.screen.find("The file", typed), std::string::npos) << session.screen;
+    EXPECT_NE(display(session).find(nextStats), std::string::npos) << session.screen;
+    answer(session, mainMenu, "2\n");  // Restart: the set-up board is the old one
+    EXPECT_NE(display(session).find(setUpStats), std::string::npos) << session.screen;
+    answer(session, mainMenu, "6\n");
+    EXPECT_EQ(exitStatus(session), 0);
 }
 
 TEST(Terminal, EndOfInputAtAPromptEndsTheProgram) {

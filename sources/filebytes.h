@@ -1,0 +1,45 @@
+// Reading a board file's bytes: in blocks, counted against the largest a
+// board file may be, and broken off by a Ctrl-C.
+//
+// No more of a file than one byte past the limit is ever read, whatever
+// size the file gave before it was opened, so one that grows while it is
+// read is refused as too large all the same. Between blocks the read looks
+// for a Ctrl-C that cancelled the step under way (see interrupt.h), so a
+// long read can be broken off.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "board/grid.h"
+#include "sources/decoder.h"
+
+// A board file is read in blocks of this many bytes.
+constexpr std::size_t fileBlock = 4096;
+
+// No board file is larger: the largest board, every cell written out in
+// UTF-16 with CR LF line ends and comments beside it, takes some 22 MB.
+constexpr long long largestFile = 64LL << 20U;
+
+// Why a file larger than largestFile is refused, worded to follow "The file NAME ".
+std::string tooLargeProblem();
+
+// How opening and reading a board file ended: cancelled is a Ctrl-C that cancelled the step
+// while the file was read.
+enum class FileRead { loaded, notOpened, refused, cancelled };
+
+#ifndef _WIN32
+// Reads from the descriptor that source points to, as a board file is read: again when a
+// signal cut the read short, and at once, failing, when there is nothing to read yet.
+long readDescriptor(void* source, char* buffer, std::size_t size);
+#endif
+
+// Reads up to size bytes from the std::istream that source points to, failing if the stream
+// could not be read.
+long readStreamBlock(void* source, char* buffer, std::size_t size);
+
+// Reads the board in file, whose bytes read gives in blocks, as readBoard does, but gives
+// refused with tooLargeProblem() once more than largestFile bytes came, and cancelled once a
+// Ctrl-C has cancelled the step.
+FileRead readHeldBoard(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols,
+                       std::string& problem);
