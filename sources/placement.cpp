@@ -45,8 +45,37 @@ struct Side {
     long long low;  // the first and the last line that hold a live cell
     long long high;
     int least;  // the board's least count where the plane is not bounded
-    int most;   // the grid's largest count
+    int most;   // the largest count this run allows
 };
+
+// The pattern's columns. With --size the board is exactly that wide where the plane is not
+// bounded.
+Side columnsOf(const Pattern& pattern) {
+    Side side{};
+    side.plane = pattern.plane.cols;
+    side.boxed = pattern.boxed;
+    side.boxStart = pattern.boxLeft;
+    side.boxSize = pattern.boxWidth;
+    side.low = pattern.left;
+    side.high = pattern.right;
+    side.least = runCols(patternMinCols);
+    side.most = largestFileCols();
+    return side;
+}
+
+// The pattern's rows, as columnsOf gives its columns.
+Side rowsOf(const Pattern& pattern) {
+    Side side{};
+    side.plane = pattern.plane.rows;
+    side.boxed = pattern.boxed;
+    side.boxStart = pattern.boxTop;
+    side.boxSize = pattern.boxHeight;
+    side.low = pattern.top;
+    side.high = pattern.bottom;
+    side.least = runRows(patternMinRows);
+    side.most = largestFileRows();
+    return side;
+}
 
 // How one side of a pattern lies on the board.
 struct Placed {
@@ -80,6 +109,46 @@ bool tooLarge(const Side& side, const Placed& placed) {
 bool offPlane(const Side& side, const Placed& placed) {
     return side.plane > 0 &&
            (placed.first < 1 || placed.first + (side.high - side.low) > side.plane);
+}
+
+// Why a pattern whose sides lie as across and down cannot be placed, or "" where it can.
+std::string whyNotPlaced(const Side& cols, const Side& rows, const Placed& across,
+                         const Placed& down) {
+    if (cols.plane > cols.most) {
+        return "asks for a plane of " + counted(cols.plane, "column") + atMost +
+               counted(cols.most, "column") + sizeHint();
+    }
+    if (rows.plane > rows.most) {
+        return "asks for a plane of " + counted(rows.plane, "row") + atMost +
+               counted(rows.most, "row") + sizeHint();
+    }
+    if (tooLarge(cols, across) || tooLarge(rows, down)) {
+        return "holds a pattern of " + counted(down.extent, "row") + " by " +
+               counted(across.extent, "column") + atMost + counted(rows.most, "row") + " by " +
+               counted(cols.most, "column") + sizeHint();
+    }
+    if (offPlane(cols, across)) {
+        return "has a live cell off its plane of " + counted(cols.plane, "column");
+    }
+    if (offPlane(rows, down)) {
+        return "has a live cell off its plane of " + counted(rows.plane, "row");
+    }
+    return "";
+}
+
+// Copies the live cells' rectangle onto a dead board of down.count rows by across.count
+// columns.
+void copyPattern(const Pattern& pattern, const Placed& across, const Placed& down,
+                 BoardRow* board) {
+    for (int r = 1; r <= down.count; ++r) {
+        std::memset(board[r] + 1, deadCell, static_cast<size_t>(across.count));
+    }
+    for (long long y = pattern.top; y <= pattern.bottom; ++y) {
+        for (long long x = pattern.left; x <= pattern.right; ++x) {
+            board[down.first + (y - pattern.top)][across.first + (x - pattern.left)] =
+                slotOf(pattern, x, y);
+        }
+    }
 }
 
 }  // namespace
@@ -130,56 +199,23 @@ void setBox(Pattern& pattern, long long x, long long y, long long width, long lo
 
 bool placePattern(const Pattern& pattern, BoardRow* board, int& numRows, int& numCols,
                   std::string& problem) {
-    const Plane& plane = pattern.plane;
     if (!pattern.any) {
         problem = "holds no live cells";
         return false;
     }
-    const int mostCols = largestFileCols();
-    const int mostRows = largestFileRows();
-    if (plane.cols > mostCols) {
-        problem = "asks for a plane of " + counted(plane.cols, "column") + atMost +
-                  counted(mostCols, "column") + sizeHint();
-        return false;
-    }
-    if (plane.rows > mostRows) {
-        problem = "asks for a plane of " + counted(plane.rows, "row") + atMost +
-                  counted(mostRows, "row") + sizeHint();
-        return false;
-    }
-    // With --size the board is exactly that size along a side not bounded.
-    const Side cols{plane.cols,   pattern.boxed, pattern.boxLeft,         pattern.boxWidth,
-                    pattern.left, pattern.right, runCols(patternMinCols), mostCols};
-    const Side rows{plane.rows,  pattern.boxed,  pattern.boxTop,          pattern.boxHeight,
-                    pattern.top, pattern.bottom, runRows(patternMinRows), mostRows};
+    const Side cols = columnsOf(pattern);
+    const Side rows = rowsOf(pattern);
     const Placed across = placeSide(cols);
     const Placed down = placeSide(rows);
-    if (tooLarge(cols, across) || tooLarge(rows, down)) {
-        problem = "holds a pattern of " + counted(down.extent, "row") + " by " +
-                  counted(across.extent, "column") + atMost + counted(mostRows, "row") + " by " +
-                  counted(mostCols, "column") + sizeHint();
-        return false;
-    }
-    if (offPlane(cols, across)) {
-        problem = "has a live cell off its plane of " + counted(plane.cols, "column");
-        return false;
-    }
-    if (offPlane(rows, down)) {
-        problem = "has a live cell off its plane of " + counted(plane.rows, "row");
+    const std::string why = whyNotPlaced(cols, rows, across, down);
+    if (!why.empty()) {
+        problem = why;
         return false;
     }
     // Every live cell now lies within the plane or the grid, so the live
     // cells' rectangle fits the grid and every one of them is in its slot.
+    copyPattern(pattern, across, down, board);
     numRows = down.count;
     numCols = across.count;
-    for (int r = 1; r <= numRows; ++r) {
-        std::memset(board[r] + 1, deadCell, static_cast<size_t>(numCols));
-    }
-    for (long long y = pattern.top; y <= pattern.bottom; ++y) {
-        for (long long x = pattern.left; x <= pattern.right; ++x) {
-            board[down.first + (y - pattern.top)][across.first + (x - pattern.left)] =
-                slotOf(pattern, x, y);
-        }
-    }
     return true;
 }

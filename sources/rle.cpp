@@ -107,68 +107,93 @@ void skipSpace(std::istream& in) {
     }
 }
 
+// Where the runs have reached in the pattern's box, from 0.
+struct Cursor {
+    long long row;
+    long long col;
+};
+
+// Reads the count before a tag, if one is written, and the white space after it; a tag
+// without one counts 1.
+bool readCount(std::istream& in, bool& hasCount, long long& count, std::string& problem) {
+    hasCount = takeDigits(in, count);
+    if (!hasCount) {
+        count = 1;
+        return true;
+    }
+    if (count > INT_MAX) {
+        problem = "is damaged: a count is too large";
+        return false;
+    }
+    skipSpace(in);
+    if (count == 0) {
+        problem = "is damaged: it has a count of 0";
+        return false;
+    }
+    return true;
+}
+
+// Adds a run of count cells of tag ('b' or 'o') at the cursor and moves it on; false, setting
+// problem, where the run does not fit the box.
+bool addRunAt(Pattern& pattern, Cursor& at, int tag, long long count, std::string& problem) {
+    if (at.row >= pattern.boxHeight) {
+        problem = "is damaged: it has more rows than its y = " + std::to_string(pattern.boxHeight);
+        return false;
+    }
+    if (count > pattern.boxWidth - at.col) {
+        problem = "is damaged: row " + std::to_string(at.row + 1) + " is longer than " +
+                  counted(pattern.boxWidth, "column");
+        return false;
+    }
+    // A run wider than the board is refused for its width: its first
+    // cells beyond the board show that, and its last gives the width.
+    const long long x = pattern.boxLeft + at.col;
+    const long long y = pattern.boxTop + at.row;
+    for (long long n = 0; tag == 'o' && n < count && n <= largestFileCols(); ++n) {
+        addCell(pattern, x + n, y);
+    }
+    if (tag == 'o') {
+        addCell(pattern, x + count - 1, y);
+    }
+    at.col += count;
+    return true;
+}
+
 // Reads the runs up to '!' into the pattern, whose box the header gave.
 bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
-    long long row = 0;
-    long long col = 0;
+    Cursor at{0, 0};
     for (;;) {
         skipSpace(in);
         if (in.peek() == eof) {
             problem = endsEarly;
             return false;
         }
+        bool hasCount = false;
         long long count = 0;
-        const bool hasCount = takeDigits(in, count);
-        if (!hasCount) {
-            count = 1;
-        } else {
-            if (count > INT_MAX) {
-                problem = "is damaged: a count is too large";
-                return false;
-            }
-            skipSpace(in);
-            if (count == 0) {
-                problem = "is damaged: it has a count of 0";
-                return false;
-            }
+        if (!readCount(in, hasCount, count, problem)) {
+            return false;
         }
-        const int ch = in.get();
-        if (ch == '!' && !hasCount) {
+        const int tag = in.get();
+        if (tag == '!' && !hasCount) {
             return true;
         }
-        if (ch == '$') {
+        if (tag == '$') {
             // Rows past the box are refused only when a cell comes in one:
             // writers often end the last row with '$' before the '!'. Held
             // at the box's height, row cannot overflow however many come.
-            row = row + count > pattern.boxHeight ? pattern.boxHeight : row + count;
-            col = 0;
+            at.row = at.row + count > pattern.boxHeight ? pattern.boxHeight : at.row + count;
+            at.col = 0;
             continue;
         }
-        if (ch != 'b' && ch != 'o') {
-            problem = ch == eof
+        if (tag != 'b' && tag != 'o') {
+            problem = tag == eof
                           ? endsEarly
-                          : "is damaged: " + takeCharacterName(in, ch) + " is not a pattern item";
+                          : "is damaged: " + takeCharacterName(in, tag) + " is not a pattern item";
             return false;
         }
-        if (row >= pattern.boxHeight) {
-            problem =
-                "is damaged: it has more rows than its y = " + std::to_string(pattern.boxHeight);
+        if (!addRunAt(pattern, at, tag, count, problem)) {
             return false;
         }
-        if (count > pattern.boxWidth - col) {
-            problem = "is damaged: row " + std::to_string(row + 1) + " is longer than " +
-                      counted(pattern.boxWidth, "column");
-            return false;
-        }
-        // A run wider than the board is refused for its width: its first
-        // cells beyond the board show that, and its last gives the width.
-        for (long long n = 0; ch == 'o' && n < count && n <= largestFileCols(); ++n) {
-            addCell(pattern, pattern.boxLeft + col + n, pattern.boxTop + row);
-        }
-        if (ch == 'o') {
-            addCell(pattern, pattern.boxLeft + col + count - 1, pattern.boxTop + row);
-        }
-        col += count;
     }
 }
 
