@@ -1,5 +1,6 @@
-// The words of the refusals: line numbers, counts, and bytes and characters
-// named so that nothing from outside reaches the terminal raw.
+// The pieces that refusals are built from: line numbers, counts, the hint at a
+// larger --size, and bytes and characters named so that nothing from outside
+// reaches the terminal raw. Each reader writes its own sentences around them.
 //
 // Only printable ASCII reaches the terminal as it is. A tab and a carriage
 // return are named in words and every other byte by its code, so no file and
