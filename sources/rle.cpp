@@ -113,10 +113,31 @@ struct Cursor {
     long long col;
 };
 
+// Takes the digits of a count into count, held at beyondInt; false if none came. Writers that
+// wrap their lines at a fixed width split a count anywhere, so its digits run on across a
+// line end.
+bool takeRunDigits(std::istream& in, long long& count) {
+    count = 0;
+    bool digits = false;
+    for (;;) {
+        for (; isDigit(in.peek()); digits = true) {
+            count = count * 10 + (in.get() - '0');
+            count = count > beyondInt ? beyondInt : count;
+        }
+        if (!digits || in.peek() != '\n') {
+            return digits;
+        }
+        in.get();
+        if (!isDigit(in.peek())) {
+            return true;
+        }
+    }
+}
+
 // Reads the count before a tag, if one is written, and the white space after it; a tag
 // without one counts 1.
 bool readCount(std::istream& in, bool& hasCount, long long& count, std::string& problem) {
-    hasCount = takeDigits(in, count);
+    hasCount = takeRunDigits(in, count);
     if (!hasCount) {
         count = 1;
         return true;

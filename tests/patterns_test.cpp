@@ -175,6 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {20, 40, 10, 20},
                     {"*"}},
         PatternCase{"RleBlankBetweenCountAndTag", "x = 2, y = 1\n2 o!", {20, 40, 10, 20}, {"**"}},
+        // Writers that wrap at a fixed width split a count: its digits run on
+        // across the line end, whichever kind it is.
+        PatternCase{"RleCountSplitByALineEnd",
+                    "x = 12, y = 2\nbo1\n0o$12o!",
+                    {20, 40, 10, 15},
+                    {" " + std::string(11, '*'), std::string(12, '*')}},
+        PatternCase{"RleCountSplitByCrLf",
+                    "x = 12, y = 2\r\nbo1\r\n0o$1\r\n2o!",
+                    {20, 40, 10, 15},
+                    {" " + std::string(11, '*'), std::string(12, '*')}},
+        PatternCase{"RleCountSplitByACarriageReturn",
+                    "x = 12, y = 2\rbo1\r0o$12o!",
+                    {20, 40, 10, 15},
+                    {" " + std::string(11, '*'), std::string(12, '*')}},
+        PatternCase{"RleCountAndTagSplit", "x = 4, y = 1\n4\no!", {20, 40, 10, 19}, {"****"}},
         PatternCase{
             "RleLargestRowEndCount", "x = 1, y = 1\no2147483647$!", {20, 40, 10, 20}, {"*"}},
         // Plaintext after blank lines, and one that starts with '*'.
