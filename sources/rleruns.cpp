@@ -1,0 +1,144 @@
+#include "sources/rleruns.h"
+
+#include <climits>
+#include <istream>
+
+#include "board/limits.h"
+#include "sources/characters.h"
+#include "sources/messages.h"
+#include "sources/scanner.h"
+
+namespace {
+
+// The refusal of a file whose last item, on line line, is not its '!'.
+std::string endsEarly(long long line) {
+    return "is damaged: the pattern ends on " + lineName(line) + ", before its '!'";
+}
+
+// Skips white space, line ends included, counting the lines.
+void skipSpace(std::istream& in, long long& line) {
+    while (isSpace(in.peek())) {
+        line += in.get() == '\n' ? 1 : 0;
+    }
+}
+
+// Where the runs have reached in the pattern's box, from 0.
+struct Cursor {
+    long long row;
+    long long col;
+};
+
+// Takes the digits of a count into count, held at beyondInt; false if none came. Writers that
+// wrap their lines at a fixed width split a count anywhere, so its digits run on across a
+// line end.
+bool takeRunDigits(std::istream& in, long long& line, long long& count) {
+    count = 0;
+    bool digits = false;
+    for (;;) {
+        for (; isDigit(in.peek()); digits = true) {
+            count = count * 10 + (in.get() - '0');
+            count = count > beyondInt ? beyondInt : count;
+        }
+        if (!digits || in.peek() != '\n') {
+            return digits;
+        }
+        in.get();
+        ++line;
+        if (!isDigit(in.peek())) {
+            return true;
+        }
+    }
+}
+
+// Reads the count before a tag, if one is written, and the white space after it; a tag
+// without one counts 1.
+bool readCount(std::istream& in, long long& line, bool& hasCount, long long& count,
+               std::string& problem) {
+    hasCount = takeRunDigits(in, line, count);
+    if (!hasCount) {
+        count = 1;
+        return true;
+    }
+    if (count > INT_MAX) {
+        problem = "is damaged: " + lineName(line) + " has a count beyond an int";
+        return false;
+    }
+    if (count == 0) {
+        problem = "is damaged: " + lineName(line) + " has a count of 0";
+        return false;
+    }
+    skipSpace(in, line);
+    return true;
+}
+
+// Adds a run of count cells of tag ('b' or 'o') at the cursor and moves it on; false, setting
+// problem, where the run does not fit the box.
+bool addRunAt(Pattern& pattern, long long line, Cursor& at, int tag, long long count,
+              std::string& problem) {
+    if (at.row >= pattern.boxHeight) {
+        problem = "is damaged: " + lineName(line) +
+                  " makes more rows than its y = " + std::to_string(pattern.boxHeight);
+        return false;
+    }
+    if (count > pattern.boxWidth - at.col) {
+        problem = "is damaged: " + lineName(line) + " makes row " + std::to_string(at.row + 1) +
+                  " longer than " + counted(pattern.boxWidth, "column");
+        return false;
+    }
+    // A run wider than the board is refused for its width: its first
+    // cells beyond the board show that, and its last gives the width.
+    const long long x = pattern.boxLeft + at.col;
+    const long long y = pattern.boxTop + at.row;
+    for (long long n = 0; tag == 'o' && n < count && n <= largestFileCols(); ++n) {
+        addCell(pattern, x + n, y);
+    }
+    if (tag == 'o') {
+        addCell(pattern, x + count - 1, y);
+    }
+    at.col += count;
+    return true;
+}
+
+}  // namespace
+
+bool readRuns(std::istream& in, long long headerLine, long long line, Pattern& pattern,
+              std::string& problem) {
+    Cursor at{0, 0};
+    // A file that ends early ends after the line of its last item, not
+    // after the empty lines that may follow it.
+    long long itemLine = headerLine;
+    for (;;) {
+        skipSpace(in, line);
+        if (in.peek() == eof) {
+            problem = endsEarly(itemLine);
+            return false;
+        }
+        itemLine = line;
+        bool hasCount = false;
+        long long count = 0;
+        if (!readCount(in, line, hasCount, count, problem)) {
+            return false;
+        }
+        const int tag = in.get();
+        if (tag == '!' && !hasCount) {
+            return true;
+        }
+        if (tag == '$') {
+            // Rows past the box are refused only when a cell comes in one:
+            // writers often end the last row with '$' before the '!'. Held
+            // at the box's height, row cannot overflow however many come.
+            at.row = at.row + count > pattern.boxHeight ? pattern.boxHeight : at.row + count;
+            at.col = 0;
+            continue;
+        }
+        if (tag != 'b' && tag != 'o') {
+            problem = tag == eof ? endsEarly(itemLine)
+                                 : "is damaged: " + takeCharacterName(in, tag) + " on " +
+                                       lineName(line) + " is not a pattern item";
+            return false;
+        }
+        if (!addRunAt(pattern, line, at, tag, count, problem)) {
+            return false;
+        }
+    }
+}
