@@ -34,8 +34,6 @@ void clearSlots(Pattern& pattern, long long left, long long right, long long top
     }
 }
 
-const char* const atMost = "; this run's board holds at most ";
-
 // One side of a pattern, its columns or its rows.
 struct Side {
     int plane;  // the plane's count, 0 where it is not bounded
@@ -111,21 +109,33 @@ bool offPlane(const Side& side, const Placed& placed) {
            (placed.first < 1 || placed.first + (side.high - side.low) > side.plane);
 }
 
+// The count a board needs along one side for the pattern: its plane's, or the pattern's own.
+long long needed(const Side& side, const Placed& placed) {
+    return side.plane > 0 ? side.plane : placed.extent;
+}
+
+// The plane as a refusal names it, both of its sides.
+std::string planeName(const Plane& plane) {
+    if (plane.rows == 0) {
+        return counted(plane.cols, "column") + ", with no bound on its rows";
+    }
+    if (plane.cols == 0) {
+        return counted(plane.rows, "row") + ", with no bound on its columns";
+    }
+    return counted(plane.rows, "row") + " by " + counted(plane.cols, "column");
+}
+
 // Why a pattern whose sides lie as across and down cannot be placed, or "" where it can.
 std::string whyNotPlaced(const Side& cols, const Side& rows, const Placed& across,
                          const Placed& down) {
-    if (cols.plane > cols.most) {
-        return "asks for a plane of " + counted(cols.plane, "column") + atMost +
-               counted(cols.most, "column") + sizeHint();
-    }
-    if (rows.plane > rows.most) {
-        return "asks for a plane of " + counted(rows.plane, "row") + atMost +
-               counted(rows.most, "row") + sizeHint();
+    if (cols.plane > cols.most || rows.plane > rows.most) {
+        return "asks for a plane of " + planeName(Plane{rows.plane, cols.plane}) +
+               tooLargeForRun(needed(rows, down), needed(cols, across));
     }
     if (tooLarge(cols, across) || tooLarge(rows, down)) {
         return "holds a pattern of " + counted(down.extent, "row") + " by " +
-               counted(across.extent, "column") + atMost + counted(rows.most, "row") + " by " +
-               counted(cols.most, "column") + sizeHint();
+               counted(across.extent, "column") +
+               tooLargeForRun(needed(rows, down), needed(cols, across));
     }
     if (offPlane(cols, across)) {
         return "has a live cell off its plane of " + counted(cols.plane, "column");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -360,8 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"***"}}),
     [](const testing::TestParamInfo<PatternCase>& test) { return test.param.name; });
 
-#define SIZE_HINT " (--size allows up to 1000 by 1000)"
-#define TOO_LARGE "; this run's board holds at most 23 rows by 43 columns" SIZE_HINT
+// What a refusal of a pattern too large for a run without --size says of the run.
+#define AT_MOST "; this run's board holds at most 23 rows by 43 columns"
+#define NO_LARGER ", and no board is larger than 1000 by 1000"
 
 // The pattern's slots are reused from file to file and cleared only under
 // each pattern's live cells: nothing of an earlier, denser pattern may
@@ -401,13 +403,13 @@ TEST_F(WithASize, PatternsFitTheRunsSize) {
     EXPECT_EQ(centred.board[16][29], '*');
     EXPECT_TRUE(read("x = 60, y = 30\n60o29$60o!").ok);
     EXPECT_TRUE(read("x = 1, y = 1, rule = B3/S23:P60,30\no!").ok);
-    const std::string hint = "; this run's board holds at most 30 rows by 60 columns" SIZE_HINT;
-    EXPECT_EQ(read("x = 61, y = 1\n61o!").problem, "holds a pattern of 1 row by 61 columns" + hint);
+    const std::string most = "; this run's board holds at most 30 rows by 60 columns";
+    EXPECT_EQ(read("x = 61, y = 1\n61o!").problem,
+              "holds a pattern of 1 row by 61 columns" + most + ": use --size 30x61 to load it");
     EXPECT_EQ(read("#Life 1.06\n0 0\n0 30\n").problem,
-              "holds a pattern of 31 rows by 1 column" + hint);
-    EXPECT_EQ(
-        read("x = 1, y = 1, rule = B3/S23:P61,30\no!").problem,
-        "asks for a plane of 61 columns; this run's board holds at most 60 columns" SIZE_HINT);
+              "holds a pattern of 31 rows by 1 column" + most + ": use --size 31x60 to load it");
+    EXPECT_EQ(read("x = 1, y = 1, rule = B3/S23:P61,30\no!").problem,
+              "asks for a plane of 30 rows by 61 columns" + most + ": use --size 30x61 to load it");
 }
 
 TEST_F(WithASize, ARunAsWideAsTheLargestBoard) {
@@ -418,8 +420,132 @@ TEST_F(WithASize, ARunAsWideAsTheLargestBoard) {
     EXPECT_EQ(widest.board[500][1000], '*');
     EXPECT_EQ(read("x = 1001, y = 1\n1001o!").problem,
               "holds a pattern of 1 row by 1001 columns; this run's board holds at most 1000 rows "
-              "by 1000 columns" SIZE_HINT);
+              "by 1000 columns, the largest board there is");
 }
+
+// A board or pattern too large for the run is refused with both of its
+// sides and the run's, and with the --size that loads it: its own sides, and
+// on each at least the run's, since --size holds for the whole run.
+struct TooLargeCase {
+    const char* name;
+    int runRows;  // the run's --size, or 0 and 0 for none
+    int runCols;
+    std::string text;
+    std::string problem;
+};
+
+void PrintTo(const TooLargeCase& param, std::ostream* out) {
+    *out << param.name << ": " << readable(param.text);
+}
+
+class TooLarge : public testing::TestWithParam<TooLargeCase> {
+ protected:
+    void TearDown() override { setRunSize(0, 0); }
+};
+
+TEST_P(TooLarge, NamesTheSizeThatLoadsIt) {
+    const TooLargeCase& param = GetParam();
+    setRunSize(param.runRows, param.runCols);
+    const Loaded refused = read(param.text);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.problem, param.problem);
+    EXPECT_TRUE(untouched(refused));
+    // The size the line names does load the file.
+    const std::size_t at = refused.problem.find("--size ");
+    if (at != std::string::npos) {
+        int rows = 0;
+        int cols = 0;
+        ASSERT_EQ(std::sscanf(refused.problem.c_str() + at, "--size %dx%d", &rows, &cols), 2);
+        setRunSize(rows, cols);
+        const Loaded loaded = read(param.text);
+        EXPECT_TRUE(loaded.ok) << loaded.problem;
+    }
+}
+
+// An own-format board of rows by cols, every cell live.
+std::string ownBoard(int rows, int cols) {
+    return std::to_string(rows) + " " + std::to_string(cols) + "\n" +
+           std::string(static_cast<size_t>(rows) * static_cast<size_t>(cols), '*');
+}
+
+#define AT_SIZE_30X60 "; this run's board holds at most 30 rows by 60 columns"
+#define AT_LARGEST \
+    "; this run's board holds at most 1000 rows by 1000 columns, the largest board there is"
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, TooLarge,
+    testing::Values(
+        // Without --size.
+        TooLargeCase{"OwnFormatTooTall", 0, 0, ownBoard(30, 10),
+                     "gives 30 rows and 10 columns" AT_MOST ": use --size 30x43 to load it"},
+        TooLargeCase{"OwnFormatTooLargeBothWays", 0, 0, ownBoard(120, 300),
+                     "gives 120 rows and 300 columns" AT_MOST ": use --size 120x300 to load it"},
+        TooLargeCase{"OwnFormatAsLargeAsAnyBoard", 0, 0, ownBoard(1000, 1000),
+                     "gives 1000 rows and 1000 columns" AT_MOST
+                     ": use --size 1000x1000 to load it"},
+        TooLargeCase{"OwnFormatLargerThanAnyBoard", 0, 0, "5 1001 *",
+                     "gives 5 rows and 1001 columns" AT_MOST NO_LARGER},
+        // A count below 1 fits no board, whatever the other.
+        TooLargeCase{"OwnFormatNoRowsAndTooManyColumns", 0, 0, "0 50 *",
+                     "gives 0 rows and 50 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+        TooLargeCase{"RleTooLargeBothWays", 0, 0, "x = 50, y = 30\n50o29$o!",
+                     "holds a pattern of 30 rows by 50 columns" AT_MOST
+                     ": use --size 30x50 to load it"},
+        TooLargeCase{"PlaintextTooWide", 0, 0, std::string(59, '.') + "O\nO\n",
+                     "holds a pattern of 2 rows by 60 columns" AT_MOST
+                     ": use --size 23x60 to load it"},
+        TooLargeCase{"Life106AsLargeAsAnyBoard", 0, 0, "#Life 1.06\n0 0\n999 999\n",
+                     "holds a pattern of 1000 rows by 1000 columns" AT_MOST
+                     ": use --size 1000x1000 to load it"},
+        TooLargeCase{"Life106LargerThanAnyBoard", 0, 0, "#Life 1.06\n0 0\n1000 0\n",
+                     "holds a pattern of 1 row by 1001 columns" AT_MOST NO_LARGER},
+        TooLargeCase{"Life105TooTall", 0, 0, "#Life 1.05\n#P 0 0\n*\n#P 0 40\n*\n",
+                     "holds a pattern of 41 rows by 1 column" AT_MOST
+                     ": use --size 41x43 to load it"},
+        // A plane names both of its sides, or says which it leaves unbounded.
+        TooLargeCase{"PlaneTooLargeBothWays", 0, 0, "x = 1, y = 1, rule = B3/S23:P100,50\no!",
+                     "asks for a plane of 50 rows by 100 columns" AT_MOST
+                     ": use --size 50x100 to load it"},
+        TooLargeCase{"PlaneOfRowsOnly", 0, 0, "x = 3, y = 1, rule = B3/S23:P0,30\n3o!",
+                     "asks for a plane of 30 rows, with no bound on its columns" AT_MOST
+                     ": use --size 30x43 to load it"},
+        // Along the side the plane leaves unbounded, the pattern's own size.
+        TooLargeCase{"PlaneOfColumnsOnlyAroundATallPattern", 0, 0,
+                     "x = 1, y = 50, rule = B3/S23:P100,0\no49$o!",
+                     "asks for a plane of 100 columns, with no bound on its rows" AT_MOST
+                     ": use --size 50x100 to load it"},
+        TooLargeCase{"PatternTooTallForThePlanesOpenSide", 0, 0,
+                     "x = 1, y = 30, rule = B3/S23:P10,0\no29$o!",
+                     "holds a pattern of 30 rows by 1 column" AT_MOST
+                     ": use --size 30x43 to load it"},
+        TooLargeCase{"PlaneLargerThanAnyBoard", 0, 0, "x = 1, y = 1, rule = B3/S23:P1001,10\no!",
+                     "asks for a plane of 10 rows by 1001 columns" AT_MOST NO_LARGER},
+        // With --size, every side keeps at least the run's own.
+        TooLargeCase{"OwnFormatWithASize", 30, 60, ownBoard(31, 10),
+                     "gives 31 rows and 10 columns" AT_SIZE_30X60 ": use --size 31x60 to load it"},
+        TooLargeCase{"RleWithASize", 30, 60, "x = 61, y = 2\n61o$o!",
+                     "holds a pattern of 2 rows by 61 columns" AT_SIZE_30X60
+                     ": use --size 30x61 to load it"},
+        TooLargeCase{"PlaneWithASize", 30, 60, "x = 1, y = 1, rule = B3/S23:P61,40\no!",
+                     "asks for a plane of 40 rows by 61 columns" AT_SIZE_30X60
+                     ": use --size 40x61 to load it"},
+        TooLargeCase{"Life106LargerThanAnyBoardWithASize", 30, 60, "#Life 1.06\n0 0\n0 1000\n",
+                     "holds a pattern of 1001 rows by 1 column" AT_SIZE_30X60 NO_LARGER},
+        TooLargeCase{"OwnFormatOneColumnMoreThanANarrowRun", 1000, 5, ownBoard(5, 6),
+                     "gives 5 rows and 6 columns; this run's board holds at most 1000 rows by 5 "
+                     "columns: use --size 1000x6 to load it"},
+        TooLargeCase{"OwnFormatLargerThanAnyBoardWithOneSideAtTheLargest", 1000, 500, "1001 5 *",
+                     "gives 1001 rows and 5 columns; this run's board holds at most 1000 rows by "
+                     "500 columns" NO_LARGER},
+        // At the largest size there is no larger board to name.
+        TooLargeCase{"OwnFormatAtTheLargestSize", 1000, 1000, "1001 1000 *",
+                     "gives 1001 rows and 1000 columns" AT_LARGEST},
+        TooLargeCase{"Life106AtTheLargestSize", 1000, 1000, "#Life 1.06\n0 0\n0 1000\n",
+                     "holds a pattern of 1001 rows by 1 column" AT_LARGEST},
+        TooLargeCase{"PlaneAtTheLargestSize", 1000, 1000,
+                     "x = 1, y = 1, rule = B3/S23:P1001,1000\no!",
+                     "asks for a plane of 1000 rows by 1001 columns" AT_LARGEST}),
+    [](const testing::TestParamInfo<TooLargeCase>& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Pattern, Refusal,
@@ -447,11 +573,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RleWithoutItsEnd", "x = 2, y = 1\n2o",
                     "is damaged: the pattern ends on line 2, before its '!'"},
         RefusalCase{"RleTooWide", "x = 44, y = 3\n44o!",
-                    "holds a pattern of 3 rows by 44 columns" TOO_LARGE},
+                    "holds a pattern of 3 rows by 44 columns" AT_MOST
+                    ": use --size 23x44 to load it"},
         RefusalCase{"RleOneRunTooWide", "x = 200, y = 1\n10b100o!",
-                    "holds a pattern of 1 row by 100 columns" TOO_LARGE},
+                    "holds a pattern of 1 row by 100 columns" AT_MOST
+                    ": use --size 23x100 to load it"},
         RefusalCase{"RleTooWideAfterItsFirstCell", "x = 50, y = 1\no5bo40bo!",
-                    "holds a pattern of 1 row by 48 columns" TOO_LARGE},
+                    "holds a pattern of 1 row by 48 columns" AT_MOST
+                    ": use --size 23x48 to load it"},
         RefusalCase{"RleNoRows", "x = 0, y = 0\n!", "holds no live cells"},
         RefusalCase{"RleOnlyDeadCells", "x = 3, y = 3\n3b$3b$3b!", "holds no live cells"},
         RefusalCase{"RleRunOverflowingItsRow", "x = 2, y = 1\no2o!",
@@ -528,11 +657,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PlaintextBlankInsideARow", "O O\n",
                     "is damaged: ' ' on line 1, row 1 of its pattern, is not a cell"},
         RefusalCase{"PlaintextTooTall", lines(24, "O"),
-                    "holds a pattern of 24 rows by 1 column" TOO_LARGE},
+                    "holds a pattern of 24 rows by 1 column" AT_MOST
+                    ": use --size 24x43 to load it"},
         RefusalCase{"PlaintextFarTallerThanTheGrid", lines(30, "OOOOOOOOOO"),
-                    "holds a pattern of 30 rows by 10 columns" TOO_LARGE},
+                    "holds a pattern of 30 rows by 10 columns" AT_MOST
+                    ": use --size 30x43 to load it"},
         RefusalCase{"PlaintextTooWide", std::string(43, '.') + "O\nO\n",
-                    "holds a pattern of 2 rows by 44 columns" TOO_LARGE},
+                    "holds a pattern of 2 rows by 44 columns" AT_MOST
+                    ": use --size 23x44 to load it"},
         RefusalCase{"PlaintextOnlyDeadCells", "...\n...\n", "holds no live cells"},
         RefusalCase{"PlaintextBlankBeforeATabFirst", " \tO\n",
                     "is damaged: ' ' on line 1, row 1 of its pattern, is not a cell"},
@@ -575,14 +707,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RlePlaneWithoutItsWidth", "x = 1, y = 1, rule = B3/S23:P,10\no!",
                     "gives the rule B3/S23:P,10, whose plane is not :Pw,h"},
         RefusalCase{"RlePlaneOfTheLargestInt", "x = 1, y = 1, rule = B3/S23:P2147483647,10\no!",
-                    "asks for a plane of 2147483647 columns; this run's board holds at most 43 "
-                    "columns" SIZE_HINT},
-        RefusalCase{
-            "RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
-            "asks for a plane of 44 columns; this run's board holds at most 43 columns" SIZE_HINT},
-        RefusalCase{
-            "RlePlaneTooTall", "x = 1, y = 1, rule = B3/S23:P0,24\no!",
-            "asks for a plane of 24 rows; this run's board holds at most 23 rows" SIZE_HINT},
+                    "asks for a plane of 10 rows by 2147483647 columns" AT_MOST NO_LARGER},
+        RefusalCase{"RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
+                    "asks for a plane of 10 rows by 44 columns" AT_MOST
+                    ": use --size 23x44 to load it"},
+        RefusalCase{"RlePlaneTooTall", "x = 1, y = 1, rule = B3/S23:P0,24\no!",
+                    "asks for a plane of 24 rows, with no bound on its columns" AT_MOST
+                    ": use --size 24x43 to load it"},
         RefusalCase{"RlePatternWiderThanItsPlane", "x = 12, y = 1, rule = B3/S23:P10,10\n12o!",
                     "has a live cell off its plane of 10 columns"},
         RefusalCase{"RlePatternTallerThanItsPlane", "x = 1, y = 3, rule = B3/S23:P10,2\no$o$o!",
@@ -612,7 +743,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Life106LongDamagedLine", "#Life 1.06\n0 0" + std::string(2000, ' ') + "0\n",
                     "is damaged: line 2 is not two whole numbers"},
         RefusalCase{"Life106TooWide", "#Life 1.06\n-2147483648 0\n2147483647 0\n",
-                    "holds a pattern of 1 row by 4294967296 columns" TOO_LARGE},
+                    "holds a pattern of 1 row by 4294967296 columns" AT_MOST NO_LARGER},
         // Once the cells span more than the board, more rows of them cost
         // nothing: a file like this one must not keep a reader busy.
         RefusalCase{"Life106TooWideOnEveryRow",
@@ -623,7 +754,7 @@ INSTANTIATE_TEST_SUITE_P(
                         }
                         return text;
                     }(),
-                    "holds a pattern of 23 rows by 4294967296 columns" TOO_LARGE},
+                    "holds a pattern of 23 rows by 4294967296 columns" AT_MOST NO_LARGER},
         RefusalCase{"Life106NoCell", "#Life 1.06\n#D nothing here\n\n", "holds no live cells"},
         RefusalCase{"Life105OtherCharacter", "#Life 1.05\n#P 0 0\n.*.\n.o.\n",
                     "is damaged: 'o' on line 4, row 2 of its block, is not a cell"},
@@ -643,7 +774,8 @@ INSTANTIATE_TEST_SUITE_P(
             // A long rule is shown cut, after 256 characters.
             "gives the rule 23/3" + std::string(252, ' ') + "...; this program plays B3/S23 only"},
         RefusalCase{"Life105BlocksTooFarApart", "#Life 1.05\n#P 0 0\n*\n#P 0 30\n*\n",
-                    "holds a pattern of 31 rows by 1 column" TOO_LARGE},
+                    "holds a pattern of 31 rows by 1 column" AT_MOST
+                    ": use --size 31x43 to load it"},
         RefusalCase{"Life105NoLiveCell", "#Life 1.05\n#P 0 0\n...\n", "holds no live cells"},
         RefusalCase{"Macrocell", "[M2] (golly 4.2)\n#R B3/S23\n1 2 3 4 5\n",
                     "is a macrocell file, a format for patterns far larger than this board"},
