@@ -7,33 +7,6 @@
 
 namespace {
 
-long long slot(long long value, long long size) { return ((value % size) + size) % size; }
-
-long long slotIndex(long long x, long long y) {
-    const long long cols = largestFileCols();
-    return slot(y, largestFileRows()) * cols + slot(x, cols);
-}
-
-char& slotOf(Pattern& pattern, long long x, long long y) { return pattern.slots[slotIndex(x, y)]; }
-
-char slotOf(const Pattern& pattern, long long x, long long y) {
-    return pattern.slots[slotIndex(x, y)];
-}
-
-bool fitsTheBoard(long long left, long long right, long long top, long long bottom) {
-    return right - left < largestFileCols() && bottom - top < largestFileRows();
-}
-
-// Makes the slots of columns left..right, rows top..bottom dead.
-void clearSlots(Pattern& pattern, long long left, long long right, long long top,
-                long long bottom) {
-    for (long long y = top; y <= bottom; ++y) {
-        for (long long x = left; x <= right; ++x) {
-            slotOf(pattern, x, y) = deadCell;
-        }
-    }
-}
-
 // One side of a pattern, its columns or its rows.
 struct Side {
     int plane;  // the plane's count, 0 where it is not bounded
@@ -154,58 +127,11 @@ void copyPattern(const Pattern& pattern, const Placed& across, const Placed& dow
         std::memset(board[r] + 1, deadCell, static_cast<size_t>(across.count));
     }
     for (long long y = pattern.top; y <= pattern.bottom; ++y) {
-        for (long long x = pattern.left; x <= pattern.right; ++x) {
-            board[down.first + (y - pattern.top)][across.first + (x - pattern.left)] =
-                slotOf(pattern, x, y);
-        }
+        copyRectangleRow(pattern, y, board[down.first + (y - pattern.top)] + across.first);
     }
 }
 
 }  // namespace
-
-void startPattern(Pattern& pattern) {
-    // The slots are cleared only as the live cells' rectangle grows over
-    // them, so that a small pattern costs no more than a small board.
-    pattern.any = false;
-    pattern.left = pattern.right = pattern.top = pattern.bottom = 0;
-    pattern.boxed = false;
-    pattern.boxLeft = pattern.boxTop = pattern.boxWidth = pattern.boxHeight = 0;
-    pattern.plane = Plane{0, 0};
-}
-
-void addCell(Pattern& pattern, long long x, long long y) {
-    if (!pattern.any) {
-        pattern.any = true;
-        pattern.left = pattern.right = x;
-        pattern.top = pattern.bottom = y;
-    }
-    const long long left = x < pattern.left ? x : pattern.left;
-    const long long right = x > pattern.right ? x : pattern.right;
-    const long long top = y < pattern.top ? y : pattern.top;
-    const long long bottom = y > pattern.bottom ? y : pattern.bottom;
-    // The rectangle only grows; once it is too large it stays so, and the
-    // slots are no longer used.
-    if (fitsTheBoard(left, right, top, bottom)) {
-        // The slots it grows over may still hold an earlier pattern's cells.
-        clearSlots(pattern, left, pattern.left - 1, pattern.top, pattern.bottom);
-        clearSlots(pattern, pattern.right + 1, right, pattern.top, pattern.bottom);
-        clearSlots(pattern, left, right, top, pattern.top - 1);
-        clearSlots(pattern, left, right, pattern.bottom + 1, bottom);
-        slotOf(pattern, x, y) = liveCell;
-    }
-    pattern.left = left;
-    pattern.right = right;
-    pattern.top = top;
-    pattern.bottom = bottom;
-}
-
-void setBox(Pattern& pattern, long long x, long long y, long long width, long long height) {
-    pattern.boxed = true;
-    pattern.boxLeft = x;
-    pattern.boxTop = y;
-    pattern.boxWidth = width;
-    pattern.boxHeight = height;
-}
 
 bool placePattern(const Pattern& pattern, BoardRow* board, int& numRows, int& numCols,
                   std::string& problem) {

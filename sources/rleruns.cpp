@@ -3,7 +3,6 @@
 #include <climits>
 #include <istream>
 
-#include "board/limits.h"
 #include "sources/characters.h"
 #include "sources/messages.h"
 #include "sources/scanner.h"
@@ -15,11 +14,17 @@ std::string endsEarly(long long line) {
     return "is damaged: the pattern ends on " + lineName(line) + ", before its '!'";
 }
 
-// Skips white space, line ends included, counting the lines.
-void skipSpace(std::istream& in, long long& line) {
-    while (isSpace(in.peek())) {
-        line += in.get() == '\n' ? 1 : 0;
+// The runs are read straight from the stream's buffer: a file of a million
+// cells has about as many characters, and the sentry that each peek and get
+// of the stream makes would cost more than the rest of the reading.
+
+// Skips white space, line ends included, counting the lines; returns the character after it.
+int skipSpace(std::streambuf& text, long long& line) {
+    int ch = text.sgetc();
+    for (; isSpace(ch); ch = text.snextc()) {
+        line += ch == '\n' ? 1 : 0;
     }
+    return ch;
 }
 
 // Where the runs have reached in the pattern's box, from 0.
@@ -31,20 +36,19 @@ struct Cursor {
 // Takes the digits of a count into count, held at beyondInt; false if none came. Writers that
 // wrap their lines at a fixed width split a count anywhere, so its digits run on across a
 // line end.
-bool takeRunDigits(std::istream& in, long long& line, long long& count) {
+bool takeRunDigits(std::streambuf& text, long long& line, long long& count) {
     count = 0;
     bool digits = false;
-    for (;;) {
-        for (; isDigit(in.peek()); digits = true) {
-            count = count * 10 + (in.get() - '0');
+    for (int ch = text.sgetc();; ch = text.sgetc()) {
+        for (; isDigit(ch); ch = text.snextc(), digits = true) {
+            count = count * 10 + (ch - '0');
             count = count > beyondInt ? beyondInt : count;
         }
-        if (!digits || in.peek() != '\n') {
+        if (!digits || ch != '\n') {
             return digits;
         }
-        in.get();
         ++line;
-        if (!isDigit(in.peek())) {
+        if (!isDigit(text.snextc())) {
             return true;
         }
     }
@@ -52,9 +56,9 @@ bool takeRunDigits(std::istream& in, long long& line, long long& count) {
 
 // Reads the count before a tag, if one is written, and the white space after it; a tag
 // without one counts 1.
-bool readCount(std::istream& in, long long& line, bool& hasCount, long long& count,
+bool readCount(std::streambuf& text, long long& line, bool& hasCount, long long& count,
                std::string& problem) {
-    hasCount = takeRunDigits(in, line, count);
+    hasCount = takeRunDigits(text, line, count);
     if (!hasCount) {
         count = 1;
         return true;
@@ -67,7 +71,7 @@ bool readCount(std::istream& in, long long& line, bool& hasCount, long long& cou
         problem = "is damaged: " + lineName(line) + " has a count of 0";
         return false;
     }
-    skipSpace(in, line);
+    skipSpace(text, line);
     return true;
 }
 
@@ -85,15 +89,8 @@ bool addRunAt(Pattern& pattern, long long line, Cursor& at, int tag, long long c
                   " longer than " + counted(pattern.boxWidth, "column");
         return false;
     }
-    // A run wider than the board is refused for its width: its first
-    // cells beyond the board show that, and its last gives the width.
-    const long long x = pattern.boxLeft + at.col;
-    const long long y = pattern.boxTop + at.row;
-    for (long long n = 0; tag == 'o' && n < count && n <= largestFileCols(); ++n) {
-        addCell(pattern, x + n, y);
-    }
     if (tag == 'o') {
-        addCell(pattern, x + count - 1, y);
+        addRun(pattern, pattern.boxLeft + at.col, pattern.boxTop + at.row, count);
     }
     at.col += count;
     return true;
@@ -103,23 +100,23 @@ bool addRunAt(Pattern& pattern, long long line, Cursor& at, int tag, long long c
 
 bool readRuns(std::istream& in, long long headerLine, long long line, Pattern& pattern,
               std::string& problem) {
+    std::streambuf& text = *in.rdbuf();
     Cursor at{0, 0};
     // A file that ends early ends after the line of its last item, not
     // after the empty lines that may follow it.
     long long itemLine = headerLine;
     for (;;) {
-        skipSpace(in, line);
-        if (in.peek() == eof) {
+        if (skipSpace(text, line) == eof) {
             problem = endsEarly(itemLine);
             return false;
         }
         itemLine = line;
         bool hasCount = false;
         long long count = 0;
-        if (!readCount(in, line, hasCount, count, problem)) {
+        if (!readCount(text, line, hasCount, count, problem)) {
             return false;
         }
-        const int tag = in.get();
+        const int tag = text.sbumpc();
         if (tag == '!' && !hasCount) {
             return true;
         }

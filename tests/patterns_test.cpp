@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -421,6 +422,132 @@ TEST_F(WithASize, ARunAsWideAsTheLargestBoard) {
     EXPECT_EQ(read("x = 1001, y = 1\n1001o!").problem,
               "holds a pattern of 1 row by 1001 columns; this run's board holds at most 1000 rows "
               "by 1000 columns, the largest board there is");
+}
+
+// --- Random patterns against a plain reference ------------------------------------------
+
+// A random grid of cells, each live with the given chance, its four corners
+// live so that the live cells' rectangle is the whole grid.
+Rows randomCells(std::mt19937& random, int rows, int cols, double density) {
+    std::bernoulli_distribution live(density);
+    Rows cells(static_cast<size_t>(rows), std::string(static_cast<size_t>(cols), ' '));
+    for (std::string& row : cells) {
+        for (char& cell : row) {
+            cell = live(random) ? '*' : ' ';
+        }
+    }
+    cells.front().front() = cells.front().back() = '*';
+    cells.back().front() = cells.back().back() = '*';
+    return cells;
+}
+
+// The cells as an RLE file, its runs wrapped at a fixed width wherever that
+// falls, within counts too, with the given line end.
+std::string asRle(const Rows& cells, const std::string& lineEnd) {
+    std::string runs;
+    for (size_t r = 0; r < cells.size(); ++r) {
+        const std::string& row = cells[r];
+        for (size_t c = 0; c < row.size();) {
+            size_t end = c;
+            while (end < row.size() && row[end] == row[c]) {
+                ++end;
+            }
+            runs += (end - c > 1 ? std::to_string(end - c) : "") + (row[c] == '*' ? "o" : "b");
+            c = end;
+        }
+        runs += r + 1 < cells.size() ? "$" : "!";
+    }
+    std::string text = "#C random\nx = " + std::to_string(cells[0].size()) +
+                       ", y = " + std::to_string(cells.size()) + lineEnd;
+    for (size_t at = 0; at < runs.size(); at += 70) {
+        text += runs.substr(at, 70) + lineEnd;
+    }
+    return text;
+}
+
+// The cells as a Life 1.06 file in a shuffled order, with the top-left cell at x, y: the
+// rectangle grows every way, and lies anywhere in an int's range.
+std::string asLife106(const Rows& cells, long long x, long long y, std::mt19937& random) {
+    std::vector<std::string> lines;
+    for (size_t r = 0; r < cells.size(); ++r) {
+        for (size_t c = 0; c < cells[r].size(); ++c) {
+            if (cells[r][c] == '*') {
+                lines.push_back(std::to_string(x + static_cast<long long>(c)) + " " +
+                                std::to_string(y + static_cast<long long>(r)) + "\n");
+            }
+        }
+    }
+    std::shuffle(lines.begin(), lines.end(), random);
+    std::string text = "#Life 1.06\n";
+    for (const std::string& line : lines) {
+        text += line;
+    }
+    return text;
+}
+
+// The board a run of numRows by numCols shows for cells that fit it: the cells centred, every
+// other cell dead.
+Rows centred(const Rows& cells, int numRows, int numCols) {
+    Rows board(static_cast<size_t>(numRows), std::string(static_cast<size_t>(numCols), ' '));
+    const size_t top = (static_cast<size_t>(numRows) - cells.size()) / 2;
+    const size_t left = (static_cast<size_t>(numCols) - cells[0].size()) / 2;
+    for (size_t r = 0; r < cells.size(); ++r) {
+        board[top + r].replace(left, cells[r].size(), cells[r]);
+    }
+    return board;
+}
+
+struct RandomCase {
+    int runRows;
+    int runCols;
+    int rows;  // the pattern's
+    int cols;
+    double density;
+};
+
+// Runs are added as row fills and rows copied whole, wrapping round the
+// slots; each must give the board that cell by cell placing would.
+TEST_F(WithASize, RandomPatternsGiveTheBoardOfAPlainReference) {
+    std::mt19937 random(29);
+    const RandomCase cases[] = {
+        {5, 5, 5, 5, 0.5},
+        {23, 43, 23, 43, 0.02},
+        {23, 43, 23, 43, 0.5},
+        {23, 43, 7, 12, 0.98},
+        {30, 60, 17, 33, 0.5},
+        {7, 1000, 7, 1000, 0.5},
+        {1000, 7, 1000, 7, 0.5},
+        {1000, 5, 999, 5, 0.3},
+        {1000, 1000, 1000, 1000, 0.5},
+        {1000, 1000, 1000, 1000, 0.02},
+        {1000, 1000, 333, 777, 0.9},
+    };
+    const std::string lineEnds[] = {"\n", "\r\n", "\r"};
+    for (const RandomCase& test : cases) {
+        setRunSize(test.runRows, test.runCols);
+        const Rows cells = randomCells(random, test.rows, test.cols, test.density);
+        const Rows expected = centred(cells, test.runRows, test.runCols);
+        const std::string name = std::to_string(test.rows) + "x" + std::to_string(test.cols) +
+                                 " on " + std::to_string(test.runRows) + "x" +
+                                 std::to_string(test.runCols);
+        const std::string lineEnd = lineEnds[random() % 3];
+        const long long far = static_cast<long long>(random() % 4294967296U) - 2147483648LL;
+        const long long y = far > 0 ? far - test.rows : far;
+        std::vector<std::string> texts = {asRle(cells, lineEnd)};
+        // A file of a line a live cell is kept to boards whose reading stays quick.
+        if (static_cast<double>(test.rows) * test.cols * test.density < 30000) {
+            texts.push_back(asLife106(cells, -7, 3, random));
+            texts.push_back(asLife106(cells, far > 0 ? far - test.cols : far, y, random));
+        }
+        for (const std::string& text : texts) {
+            const Loaded loaded = read(text);
+            ASSERT_TRUE(loaded.ok) << name << ": " << loaded.problem;
+            ASSERT_EQ(loaded.numRows, test.runRows) << name;
+            ASSERT_EQ(loaded.numCols, test.runCols) << name;
+            EXPECT_EQ(interior(loaded.board, loaded.numRows, loaded.numCols), expected)
+                << name << ": " << readable(text);
+        }
+    }
 }
 
 // A board or pattern too large for the run is refused with both of its
