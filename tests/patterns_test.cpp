@@ -537,6 +537,8 @@ TEST_F(WithASize, RandomPatternsGiveTheBoardOfAPlainReference) {
         // A file of a line a live cell is kept to boards whose reading stays quick.
         if (static_cast<double>(test.rows) * test.cols * test.density < 30000) {
             texts.push_back(asLife106(cells, -7, 3, random));
+            // From the column and row one past the slots' last on.
+            texts.push_back(asLife106(cells, test.runCols, test.runRows, random));
             texts.push_back(asLife106(cells, far > 0 ? far - test.cols : far, y, random));
         }
         for (const std::string& text : texts) {
@@ -755,6 +757,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RleLineAfterCommentsAndEmptyLines",
                     "\n\n#N g\n#C c\n\nx = 2, y = 2\n2o$\n\n3o!",
                     "is damaged: line 9 makes row 2 longer than 2 columns"},
+        RefusalCase{"RleLineAfterIndentedLines", "#C c\n\t#C d\n x = 2, y = 1\n3o!",
+                    "is damaged: line 4 makes row 1 longer than 2 columns"},
         RefusalCase{"RleLinesOfEveryEnd", "#C a\r\n#C b\rx = 1, y = 1\r\n\r\no\rz!",
                     "is damaged: 'z' on line 6 is not a pattern item"},
         RefusalCase{"RleLineAfterASplitCount", "x = 20, y = 1\n1\n0o\n\nq!",
