@@ -33,36 +33,29 @@ struct Cursor {
     long long col;
 };
 
-// Takes the digits of a count into count, held at beyondInt; false if none came. Writers that
+// Takes the digits of the count that comes next into count, held at beyondInt. Writers that
 // wrap their lines at a fixed width split a count anywhere, so its digits run on across a
 // line end.
-bool takeRunDigits(std::streambuf& text, long long& line, long long& count) {
+void takeRunDigits(std::streambuf& text, long long& line, long long& count) {
     count = 0;
-    bool digits = false;
     for (int ch = text.sgetc();; ch = text.sgetc()) {
-        for (; isDigit(ch); ch = text.snextc(), digits = true) {
+        for (; isDigit(ch); ch = text.snextc()) {
             count = count * 10 + (ch - '0');
             count = count > beyondInt ? beyondInt : count;
         }
-        if (!digits || ch != '\n') {
-            return digits;
+        if (ch != '\n') {
+            return;
         }
         ++line;
         if (!isDigit(text.snextc())) {
-            return true;
+            return;
         }
     }
 }
 
-// Reads the count before a tag, if one is written, and the white space after it; a tag
-// without one counts 1.
-bool readCount(std::streambuf& text, long long& line, bool& hasCount, long long& count,
-               std::string& problem) {
-    hasCount = takeRunDigits(text, line, count);
-    if (!hasCount) {
-        count = 1;
-        return true;
-    }
+// Reads the count that comes next, before a tag, and the white space after it.
+bool readCount(std::streambuf& text, long long& line, long long& count, std::string& problem) {
+    takeRunDigits(text, line, count);
     if (count > INT_MAX) {
         problem = "is damaged: " + lineName(line) + " has a count beyond an int";
         return false;
@@ -106,14 +99,19 @@ bool readRuns(std::istream& in, long long headerLine, long long line, Pattern& p
     // after the empty lines that may follow it.
     long long itemLine = headerLine;
     for (;;) {
-        if (skipSpace(text, line) == eof) {
+        // Most items follow the last with no white space between them.
+        int ch = text.sgetc();
+        if (isSpace(ch)) {
+            ch = skipSpace(text, line);
+        }
+        if (ch == eof) {
             problem = endsEarly(itemLine);
             return false;
         }
         itemLine = line;
-        bool hasCount = false;
-        long long count = 0;
-        if (!readCount(text, line, hasCount, count, problem)) {
+        const bool hasCount = isDigit(ch);
+        long long count = 1;
+        if (hasCount && !readCount(text, line, count, problem)) {
             return false;
         }
         const int tag = text.sbumpc();
