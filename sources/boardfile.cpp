@@ -40,7 +40,7 @@ Lead skipLeadingSpace(std::istream& in) {
 bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::string& problem) {
     in.get();
     if (in.peek() != 'L') {
-        return readRle(in, true, pattern, problem);
+        return readRle(in, line, true, pattern, problem);
     }
     if (takeText(in, "Life 1.0") && (in.peek() == '5' || in.peek() == '6')) {
         const int version = in.get();
@@ -49,7 +49,7 @@ bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::strin
                               : readLife105(in, line, pattern, problem);
     }
     skipLine(in);
-    return readRle(in, false, pattern, problem);
+    return readRle(in, line + 1, false, pattern, problem);
 }
 
 // What a file's text held: nothing that is a board, a board in the
@@ -71,9 +71,9 @@ Held readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols,
     if (first == '#') {
         read = readHashFile(in, lead.line, pattern, problem);
     } else if (first == 'x') {
-        read = readRle(in, false, pattern, problem);
+        read = readRle(in, lead.line, false, pattern, problem);
     } else if (first == '!' || first == '.' || first == 'O' || first == '*') {
-        read = readPlaintext(in, lead.blank, pattern, problem);
+        read = readPlaintext(in, lead.line, lead.blank, pattern, problem);
     } else if (first == '[' && takeText(in, "[M2]")) {
         problem = "is a macrocell file, a format for patterns far larger than this board";
         return Held::nothing;

@@ -83,9 +83,22 @@ std::size_t characterAt(const std::string& text, std::size_t at, long& code) {
 
 }  // namespace
 
-std::string sizeHint() {
-    const std::string largest = std::to_string(largestSetSize);
-    return " (--size allows up to " + largest + " by " + largest + ")";
+std::string tooLargeForRun(long long rows, long long cols) {
+    const int mostRows = largestFileRows();
+    const int mostCols = largestFileCols();
+    const std::string most = "; this run's board holds at most " + counted(mostRows, "row") +
+                             " by " + counted(mostCols, "column");
+    if (rows > largestSetSize || cols > largestSetSize) {
+        if (mostRows == largestSetSize && mostCols == largestSetSize) {
+            return most + ", the largest board there is";
+        }
+        const std::string largest = std::to_string(largestSetSize);
+        return most + ", and no board is larger than " + largest + " by " + largest;
+    }
+    // --size holds for the whole run, so the size that loads the file keeps
+    // each side at least as large as the run has it now.
+    return most + ": use --size " + std::to_string(rows > mostRows ? rows : mostRows) + "x" +
+           std::to_string(cols > mostCols ? cols : mostCols) + " to load it";
 }
 
 std::string lineName(long long line) { return "line " + std::to_string(line); }

@@ -1,5 +1,6 @@
-// The words of the refusals: line numbers, counts, and bytes and characters
-// named so that nothing from outside reaches the terminal raw.
+// The pieces that refusals are built from: line numbers, counts, the words
+// for a file too large for the run, and bytes and characters named so that nothing from outside
+// reaches the terminal raw. Each reader writes its own sentences around them.
 //
 // Only printable ASCII reaches the terminal as it is. A tab and a carriage
 // return are named in words and every other byte by its code, so no file and
@@ -9,9 +10,11 @@
 #include <iosfwd>
 #include <string>
 
-// How a refusal for size says that a larger board can be had: " (--size allows up to 1000 by
-// 1000)".
-std::string sizeHint();
+// How a refusal of a board or pattern of rows by cols goes on, after naming both sides: the
+// largest board this run allows and the --size that loads it, "; this run's board holds at
+// most 23 rows by 43 columns: use --size 30x43 to load it", or, where no board is that large,
+// that 1000 by 1000 is the largest.
+std::string tooLargeForRun(long long rows, long long cols);
 
 // "line N", as a message names line number line of a file.
 std::string lineName(long long line);

@@ -51,12 +51,13 @@ bool readOwnFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols
     const int mostRows = largestFileRows();
     const int mostCols = largestFileCols();
     if (!withinBoard(rows, mostRows) || !withinBoard(cols, mostCols)) {
-        problem = "gives " + counted(rows.text, "row") + " and " + counted(cols.text, "column") +
-                  "; a board holds 1 to " + counted(mostRows, "row") + " and 1 to " +
-                  counted(mostCols, "column");
-        // A board too large for this run could fit a larger one.
-        if (rows.value > mostRows || cols.value > mostCols) {
-            problem += " in this run" + sizeHint();
+        problem = "gives " + counted(rows.text, "row") + " and " + counted(cols.text, "column");
+        // A count below 1 fits no board; one only too large may fit a larger one.
+        if (rows.value < 1 || cols.value < 1) {
+            problem += "; a board holds 1 to " + counted(mostRows, "row") + " and 1 to " +
+                       counted(mostCols, "column");
+        } else {
+            problem += tooLargeForRun(rows.value, cols.value);
         }
         return false;
     }

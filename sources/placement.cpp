@@ -7,35 +7,6 @@
 
 namespace {
 
-long long slot(long long value, long long size) { return ((value % size) + size) % size; }
-
-long long slotIndex(long long x, long long y) {
-    const long long cols = largestFileCols();
-    return slot(y, largestFileRows()) * cols + slot(x, cols);
-}
-
-char& slotOf(Pattern& pattern, long long x, long long y) { return pattern.slots[slotIndex(x, y)]; }
-
-char slotOf(const Pattern& pattern, long long x, long long y) {
-    return pattern.slots[slotIndex(x, y)];
-}
-
-bool fitsTheBoard(long long left, long long right, long long top, long long bottom) {
-    return right - left < largestFileCols() && bottom - top < largestFileRows();
-}
-
-// Makes the slots of columns left..right, rows top..bottom dead.
-void clearSlots(Pattern& pattern, long long left, long long right, long long top,
-                long long bottom) {
-    for (long long y = top; y <= bottom; ++y) {
-        for (long long x = left; x <= right; ++x) {
-            slotOf(pattern, x, y) = deadCell;
-        }
-    }
-}
-
-const char* const atMost = "; this run's board holds at most ";
-
 // One side of a pattern, its columns or its rows.
 struct Side {
     int plane;  // the plane's count, 0 where it is not bounded
@@ -45,8 +16,37 @@ struct Side {
     long long low;  // the first and the last line that hold a live cell
     long long high;
     int least;  // the board's least count where the plane is not bounded
-    int most;   // the grid's largest count
+    int most;   // the largest count this run allows
 };
+
+// The pattern's columns. With --size the board is exactly that wide where the plane is not
+// bounded.
+Side columnsOf(const Pattern& pattern) {
+    Side side{};
+    side.plane = pattern.plane.cols;
+    side.boxed = pattern.boxed;
+    side.boxStart = pattern.boxLeft;
+    side.boxSize = pattern.boxWidth;
+    side.low = pattern.left;
+    side.high = pattern.right;
+    side.least = runCols(patternMinCols);
+    side.most = largestFileCols();
+    return side;
+}
+
+// The pattern's rows, as columnsOf gives its columns.
+Side rowsOf(const Pattern& pattern) {
+    Side side{};
+    side.plane = pattern.plane.rows;
+    side.boxed = pattern.boxed;
+    side.boxStart = pattern.boxTop;
+    side.boxSize = pattern.boxHeight;
+    side.low = pattern.top;
+    side.high = pattern.bottom;
+    side.least = runRows(patternMinRows);
+    side.most = largestFileRows();
+    return side;
+}
 
 // How one side of a pattern lies on the board.
 struct Placed {
@@ -82,104 +82,76 @@ bool offPlane(const Side& side, const Placed& placed) {
            (placed.first < 1 || placed.first + (side.high - side.low) > side.plane);
 }
 
+// The count a board needs along one side for the pattern: its plane's, or the pattern's own.
+long long needed(const Side& side, const Placed& placed) {
+    return side.plane > 0 ? side.plane : placed.extent;
+}
+
+// The plane as a refusal names it, both of its sides.
+std::string planeName(const Plane& plane) {
+    if (plane.rows == 0) {
+        return counted(plane.cols, "column") + ", with no bound on its rows";
+    }
+    if (plane.cols == 0) {
+        return counted(plane.rows, "row") + ", with no bound on its columns";
+    }
+    return counted(plane.rows, "row") + " by " + counted(plane.cols, "column");
+}
+
+// Why a pattern whose sides lie as across and down cannot be placed, or "" where it can.
+std::string whyNotPlaced(const Side& cols, const Side& rows, const Placed& across,
+                         const Placed& down) {
+    if (cols.plane > cols.most || rows.plane > rows.most) {
+        return "asks for a plane of " + planeName(Plane{rows.plane, cols.plane}) +
+               tooLargeForRun(needed(rows, down), needed(cols, across));
+    }
+    if (tooLarge(cols, across) || tooLarge(rows, down)) {
+        return "holds a pattern of " + counted(down.extent, "row") + " by " +
+               counted(across.extent, "column") +
+               tooLargeForRun(needed(rows, down), needed(cols, across));
+    }
+    if (offPlane(cols, across)) {
+        return "has a live cell off its plane of " + counted(cols.plane, "column");
+    }
+    if (offPlane(rows, down)) {
+        return "has a live cell off its plane of " + counted(rows.plane, "row");
+    }
+    return "";
+}
+
+// Copies the live cells' rectangle onto a dead board of down.count rows by across.count
+// columns.
+void copyPattern(const Pattern& pattern, const Placed& across, const Placed& down,
+                 BoardRow* board) {
+    for (int r = 1; r <= down.count; ++r) {
+        std::memset(board[r] + 1, deadCell, static_cast<size_t>(across.count));
+    }
+    for (long long y = pattern.top; y <= pattern.bottom; ++y) {
+        copyRectangleRow(pattern, y, board[down.first + (y - pattern.top)] + across.first);
+    }
+}
+
 }  // namespace
-
-void startPattern(Pattern& pattern) {
-    // The slots are cleared only as the live cells' rectangle grows over
-    // them, so that a small pattern costs no more than a small board.
-    pattern.any = false;
-    pattern.left = pattern.right = pattern.top = pattern.bottom = 0;
-    pattern.boxed = false;
-    pattern.boxLeft = pattern.boxTop = pattern.boxWidth = pattern.boxHeight = 0;
-    pattern.plane = Plane{0, 0};
-}
-
-void addCell(Pattern& pattern, long long x, long long y) {
-    if (!pattern.any) {
-        pattern.any = true;
-        pattern.left = pattern.right = x;
-        pattern.top = pattern.bottom = y;
-    }
-    const long long left = x < pattern.left ? x : pattern.left;
-    const long long right = x > pattern.right ? x : pattern.right;
-    const long long top = y < pattern.top ? y : pattern.top;
-    const long long bottom = y > pattern.bottom ? y : pattern.bottom;
-    // The rectangle only grows; once it is too large it stays so, and the
-    // slots are no longer used.
-    if (fitsTheBoard(left, right, top, bottom)) {
-        // The slots it grows over may still hold an earlier pattern's cells.
-        clearSlots(pattern, left, pattern.left - 1, pattern.top, pattern.bottom);
-        clearSlots(pattern, pattern.right + 1, right, pattern.top, pattern.bottom);
-        clearSlots(pattern, left, right, top, pattern.top - 1);
-        clearSlots(pattern, left, right, pattern.bottom + 1, bottom);
-        slotOf(pattern, x, y) = liveCell;
-    }
-    pattern.left = left;
-    pattern.right = right;
-    pattern.top = top;
-    pattern.bottom = bottom;
-}
-
-void setBox(Pattern& pattern, long long x, long long y, long long width, long long height) {
-    pattern.boxed = true;
-    pattern.boxLeft = x;
-    pattern.boxTop = y;
-    pattern.boxWidth = width;
-    pattern.boxHeight = height;
-}
 
 bool placePattern(const Pattern& pattern, BoardRow* board, int& numRows, int& numCols,
                   std::string& problem) {
-    const Plane& plane = pattern.plane;
     if (!pattern.any) {
         problem = "holds no live cells";
         return false;
     }
-    const int mostCols = largestFileCols();
-    const int mostRows = largestFileRows();
-    if (plane.cols > mostCols) {
-        problem = "asks for a plane of " + counted(plane.cols, "column") + atMost +
-                  counted(mostCols, "column") + sizeHint();
-        return false;
-    }
-    if (plane.rows > mostRows) {
-        problem = "asks for a plane of " + counted(plane.rows, "row") + atMost +
-                  counted(mostRows, "row") + sizeHint();
-        return false;
-    }
-    // With --size the board is exactly that size along a side not bounded.
-    const Side cols{plane.cols,   pattern.boxed, pattern.boxLeft,         pattern.boxWidth,
-                    pattern.left, pattern.right, runCols(patternMinCols), mostCols};
-    const Side rows{plane.rows,  pattern.boxed,  pattern.boxTop,          pattern.boxHeight,
-                    pattern.top, pattern.bottom, runRows(patternMinRows), mostRows};
+    const Side cols = columnsOf(pattern);
+    const Side rows = rowsOf(pattern);
     const Placed across = placeSide(cols);
     const Placed down = placeSide(rows);
-    if (tooLarge(cols, across) || tooLarge(rows, down)) {
-        problem = "holds a pattern of " + counted(down.extent, "row") + " by " +
-                  counted(across.extent, "column") + atMost + counted(mostRows, "row") + " by " +
-                  counted(mostCols, "column") + sizeHint();
-        return false;
-    }
-    if (offPlane(cols, across)) {
-        problem = "has a live cell off its plane of " + counted(plane.cols, "column");
-        return false;
-    }
-    if (offPlane(rows, down)) {
-        problem = "has a live cell off its plane of " + counted(plane.rows, "row");
+    const std::string why = whyNotPlaced(cols, rows, across, down);
+    if (!why.empty()) {
+        problem = why;
         return false;
     }
     // Every live cell now lies within the plane or the grid, so the live
     // cells' rectangle fits the grid and every one of them is in its slot.
+    copyPattern(pattern, across, down, board);
     numRows = down.count;
     numCols = across.count;
-    for (int r = 1; r <= numRows; ++r) {
-        std::memset(board[r] + 1, deadCell, static_cast<size_t>(numCols));
-    }
-    for (long long y = pattern.top; y <= pattern.bottom; ++y) {
-        for (long long x = pattern.left; x <= pattern.right; ++x) {
-            board[down.first + (y - pattern.top)][across.first + (x - pattern.left)] =
-                slotOf(pattern, x, y);
-        }
-    }
     return true;
 }

@@ -4,15 +4,18 @@
 
 #include "sources/cellrows.h"
 #include "sources/characters.h"
+#include "sources/messages.h"
 #include "sources/scanner.h"
 
-bool readPlaintext(std::istream& in, int leadingBlank, Pattern& pattern, std::string& problem) {
+bool readPlaintext(std::istream& in, long long line, int leadingBlank, Pattern& pattern,
+                   std::string& problem) {
     startPattern(pattern);
     long long row = 0;  // rows read so far, empty ones included
     long long width = 0;
     long long height = 0;
     int firstBlank = leadingBlank;  // on the first row only
-    while (in.peek() != eof) {
+    // Each turn reads one line, a comment or a row.
+    for (; in.peek() != eof; ++line) {
         if (in.peek() == '!' && firstBlank == 0) {  // a comment, not a row
             skipLine(in);
             continue;
@@ -20,8 +23,8 @@ bool readPlaintext(std::istream& in, int leadingBlank, Pattern& pattern, std::st
         std::string bad;
         const long long length = readCellRow(in, "O*", firstBlank, pattern, 0, row, bad);
         if (length < 0) {
-            problem =
-                "is damaged: " + bad + " in row " + std::to_string(row + 1) + " is not a cell";
+            problem = "is damaged: " + bad + " on " + lineName(line) + ", row " +
+                      std::to_string(row + 1) + " of its pattern, is not a cell";
             return false;
         }
         firstBlank = 0;

@@ -9,6 +9,8 @@
 
 #include "sources/placement.h"
 
-// Reads a plaintext pattern. leadingBlank is the first blank the caller
-// skipped on the first row, or 0. On failure sets problem, worded to follow "The file NAME ".
-bool readPlaintext(std::istream& in, int leadingBlank, Pattern& pattern, std::string& problem);
+// Reads a plaintext pattern from the file's line line on. leadingBlank is the first blank the
+// caller skipped on the first row, or 0. On failure sets problem, worded to follow "The file
+// NAME ", naming the line where the file is damaged.
+bool readPlaintext(std::istream& in, long long line, int leadingBlank, Pattern& pattern,
+                   std::string& problem);

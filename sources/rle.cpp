@@ -1,17 +1,29 @@
 #include "sources/rle.h"
 
-#include <climits>
 #include <istream>
 
-#include "board/limits.h"
 #include "sources/characters.h"
 #include "sources/messages.h"
+#include "sources/rleruns.h"
 #include "sources/scanner.h"
 
 namespace {
 
-const char* const badHeader = "is damaged: its header is not x = W, y = H";
-const char* const endsEarly = "is damaged: the pattern ends before its '!'";
+const char* const notHeader = " is not a header x = W, y = H";
+
+// Counts the line end after a line that was read; the last line may have none.
+void countLineEnd(const std::istream& in, long long& line) {
+    if (!in.eof()) {
+        ++line;
+    }
+}
+
+// Skips white space, line ends included, counting the lines.
+void skipSpace(std::istream& in, long long& line) {
+    while (isSpace(in.peek())) {
+        line += in.get() == '\n' ? 1 : 0;
+    }
+}
 
 // --- Comments and the header --------------------------------------------------------
 
@@ -26,8 +38,8 @@ struct Rules {
 // Reads a comment line after its '#'. Two say anything: "#CXRLE", whose
 // Pos=X,Y, if there, is where the pattern's top-left cell lies, and "#r",
 // the rule as older files give it.
-bool readComment(std::istream& in, bool& positioned, long long& x, long long& y, Rules& rules,
-                 std::string& problem) {
+bool readComment(std::istream& in, long long line, bool& positioned, long long& x, long long& y,
+                 Rules& rules, std::string& problem) {
     if (takeText(in, "r")) {
         rules.inComment = true;
         return takeRuleText(in, rules.comment, problem);
@@ -47,7 +59,7 @@ bool readComment(std::istream& in, bool& positioned, long long& x, long long& y,
         }
         if (takeInt(in, x) != NumberRead::good || !takeChar(in, ',') ||
             takeInt(in, y) != NumberRead::good) {
-            problem = "is damaged: its #CXRLE line does not give Pos=x,y";
+            problem = "is damaged: " + lineName(line) + ", a #CXRLE line, does not give Pos=x,y";
             return false;
         }
         positioned = true;
@@ -66,12 +78,12 @@ bool takeKey(std::istream& in, const char* key) {
     return true;
 }
 
-// Reads "x = W, y = H[, rule = R]" and the header's line end.
-bool readHeader(std::istream& in, long long& width, long long& height, Rules& rules,
+// Reads "x = W, y = H[, rule = R]", on the file's line line, and its line end.
+bool readHeader(std::istream& in, long long line, long long& width, long long& height, Rules& rules,
                 std::string& problem) {
     if (!takeKey(in, "x") || !takeCount(in, width) || !takeChar(in, ',') || !takeKey(in, "y") ||
         !takeCount(in, height)) {
-        problem = badHeader;
+        problem = "is damaged: " + lineName(line) + notHeader;
         return false;
     }
     if (onlyBlanksLeft(in)) {
@@ -79,7 +91,7 @@ bool readHeader(std::istream& in, long long& width, long long& height, Rules& ru
         return true;
     }
     if (!takeChar(in, ',') || !takeKey(in, "rule")) {
-        problem = "is damaged: its header is not x = W, y = H, rule = R";
+        problem = "is damaged: " + lineName(line) + notHeader + ", rule = R";
         return false;
     }
     rules.inHeader = true;
@@ -98,93 +110,23 @@ bool readRules(const Rules& rules, Plane& plane, std::string& problem) {
     return true;
 }
 
-// --- The runs -------------------------------------------------------------------------
-
-// Skips white space, line ends included: runs may be wrapped anywhere.
-void skipSpace(std::istream& in) {
-    while (isSpace(in.peek())) {
-        in.get();
-    }
-}
-
-// Reads the runs up to '!' into the pattern, whose box the header gave.
-bool readRuns(std::istream& in, Pattern& pattern, std::string& problem) {
-    long long row = 0;
-    long long col = 0;
-    for (;;) {
-        skipSpace(in);
-        if (in.peek() == eof) {
-            problem = endsEarly;
-            return false;
-        }
-        long long count = 0;
-        const bool hasCount = takeDigits(in, count);
-        if (!hasCount) {
-            count = 1;
-        } else {
-            if (count > INT_MAX) {
-                problem = "is damaged: a count is too large";
-                return false;
-            }
-            skipSpace(in);
-            if (count == 0) {
-                problem = "is damaged: it has a count of 0";
-                return false;
-            }
-        }
-        const int ch = in.get();
-        if (ch == '!' && !hasCount) {
-            return true;
-        }
-        if (ch == '$') {
-            // Rows past the box are refused only when a cell comes in one:
-            // writers often end the last row with '$' before the '!'. Held
-            // at the box's height, row cannot overflow however many come.
-            row = row + count > pattern.boxHeight ? pattern.boxHeight : row + count;
-            col = 0;
-            continue;
-        }
-        if (ch != 'b' && ch != 'o') {
-            problem = ch == eof
-                          ? endsEarly
-                          : "is damaged: " + takeCharacterName(in, ch) + " is not a pattern item";
-            return false;
-        }
-        if (row >= pattern.boxHeight) {
-            problem =
-                "is damaged: it has more rows than its y = " + std::to_string(pattern.boxHeight);
-            return false;
-        }
-        if (count > pattern.boxWidth - col) {
-            problem = "is damaged: row " + std::to_string(row + 1) + " is longer than " +
-                      counted(pattern.boxWidth, "column");
-            return false;
-        }
-        // A run wider than the board is refused for its width: its first
-        // cells beyond the board show that, and its last gives the width.
-        for (long long n = 0; ch == 'o' && n < count && n <= largestFileCols(); ++n) {
-            addCell(pattern, pattern.boxLeft + col + n, pattern.boxTop + row);
-        }
-        if (ch == 'o') {
-            addCell(pattern, pattern.boxLeft + col + count - 1, pattern.boxTop + row);
-        }
-        col += count;
-    }
-}
-
 }  // namespace
 
-bool readRle(std::istream& in, bool afterHash, Pattern& pattern, std::string& problem) {
+bool readRle(std::istream& in, long long line, bool afterHash, Pattern& pattern,
+             std::string& problem) {
     startPattern(pattern);
     bool positioned = false;
     long long x = 0;
     long long y = 0;
     Rules rules{false, "", false, ""};
     for (bool comment = afterHash;; comment = true) {
-        if (comment && !readComment(in, positioned, x, y, rules, problem)) {
-            return false;
+        if (comment) {
+            if (!readComment(in, line, positioned, x, y, rules, problem)) {
+                return false;
+            }
+            countLineEnd(in, line);
         }
-        in >> std::ws;
+        skipSpace(in, line);
         if (in.peek() != '#') {
             break;
         }
@@ -192,14 +134,16 @@ bool readRle(std::istream& in, bool afterHash, Pattern& pattern, std::string& pr
     }
     long long width = 0;
     long long height = 0;
-    if (!readHeader(in, width, height, rules, problem) ||
+    if (!readHeader(in, line, width, height, rules, problem) ||
         !readRules(rules, pattern.plane, problem)) {
         return false;
     }
+    const long long headerLine = line;
+    countLineEnd(in, line);
     if (!positioned) {
         x = -(width / 2);
         y = -(height / 2);
     }
     setBox(pattern, x, y, width, height);
-    return readRuns(in, pattern, problem);
+    return readRuns(in, headerLine, line, pattern, problem);
 }

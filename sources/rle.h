@@ -13,6 +13,8 @@
 
 #include "sources/placement.h"
 
-// Reads a run-length encoded pattern; afterHash says that the '#' beginning its first comment line
-// has been taken. On failure sets problem, worded to follow "The file NAME ".
-bool readRle(std::istream& in, bool afterHash, Pattern& pattern, std::string& problem);
+// Reads a run-length encoded pattern from the file's line line on; afterHash says that the '#'
+// beginning its first comment line has been taken. On failure sets problem, worded to follow
+// "The file NAME ", naming the line where the file is damaged.
+bool readRle(std::istream& in, long long line, bool afterHash, Pattern& pattern,
+             std::string& problem);

@@ -207,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 const char* const countsMissing = "does not begin with a row count and a column count";
-const char* const rleHeader = "is damaged: its header is not x = W, y = H";
-const char* const rleRule = "is damaged: its header is not x = W, y = H, rule = R";
+const char* const rleHeader = "is damaged: line 1 is not a header x = W, y = H";
+const char* const rleRule = "is damaged: line 1 is not a header x = W, y = H, rule = R";
 const char* const notTwoNumbers = "is damaged: line 2 is not two whole numbers";
 const char* const notPosition = "is damaged: line 2 is not #P x y";
 
@@ -227,12 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"RleHeightEndingInAColon", "x = 1, y = 1:\no!", rleRule},
         FileCase{"RleHeightEndingInASlash", "x = 1, y = 1/\no!", rleRule},
         FileCase{"RleHeightColon", "x = 1, y = :\no!", rleHeader},
-        FileCase{"RleRunOfSlash", "x = 2, y = 1\n/o!", "is damaged: '/' is not a pattern item"},
-        FileCase{"RleRunOfColon", "x = 2, y = 1\n:o!", "is damaged: ':' is not a pattern item"},
+        FileCase{"RleRunOfSlash", "x = 2, y = 1\n/o!",
+                 "is damaged: '/' on line 2 is not a pattern item"},
+        FileCase{"RleRunOfColon", "x = 2, y = 1\n:o!",
+                 "is damaged: ':' on line 2 is not a pattern item"},
         FileCase{"RleRunEndingInAColon", "x = 9, y = 1\n1:o!",
-                 "is damaged: ':' is not a pattern item"},
+                 "is damaged: ':' on line 2 is not a pattern item"},
         FileCase{"RleRunEndingInASlash", "x = 9, y = 1\no2/o!",
-                 "is damaged: '/' is not a pattern item"},
+                 "is damaged: '/' on line 2 is not a pattern item"},
         FileCase{"RlePlaneHeightEndingInAColon", "x = 1, y = 1, rule = B3/S23:P9,1:\no!",
                  "gives the rule B3/S23:P9,1:, whose plane is not :Pw,h"},
         FileCase{"RlePlaneWidthSlash", "x = 1, y = 1, rule = B3/S23:P/,9\no!",

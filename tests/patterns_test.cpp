@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -175,6 +177,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {20, 40, 10, 20},
                     {"*"}},
         PatternCase{"RleBlankBetweenCountAndTag", "x = 2, y = 1\n2 o!", {20, 40, 10, 20}, {"**"}},
+        // Writers that wrap at a fixed width split a count: its digits run on
+        // across the line end, whichever kind it is.
+        PatternCase{"RleCountSplitByALineEnd",
+                    "x = 12, y = 2\nbo1\n0o$12o!",
+                    {20, 40, 10, 15},
+                    {" " + std::string(11, '*'), std::string(12, '*')}},
+        PatternCase{"RleCountSplitByCrLf",
+                    "x = 12, y = 2\r\nbo1\r\n0o$1\r\n2o!",
+                    {20, 40, 10, 15},
+                    {" " + std::string(11, '*'), std::string(12, '*')}},
+        PatternCase{"RleCountSplitByACarriageReturn",
+                    "x = 12, y = 2\rbo1\r0o$12o!",
+                    {20, 40, 10, 15},
+                    {" " + std::string(11, '*'), std::string(12, '*')}},
+        PatternCase{"RleCountAndTagSplit", "x = 4, y = 1\n4\no!", {20, 40, 10, 19}, {"****"}},
         PatternCase{
             "RleLargestRowEndCount", "x = 1, y = 1\no2147483647$!", {20, 40, 10, 20}, {"*"}},
         // Plaintext after blank lines, and one that starts with '*'.
@@ -345,8 +362,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"***"}}),
     [](const testing::TestParamInfo<PatternCase>& test) { return test.param.name; });
 
-#define SIZE_HINT " (--size allows up to 1000 by 1000)"
-#define TOO_LARGE "; this run's board holds at most 23 rows by 43 columns" SIZE_HINT
+// What a refusal of a pattern too large for a run without --size says of the run.
+#define AT_MOST "; this run's board holds at most 23 rows by 43 columns"
+#define NO_LARGER ", and no board is larger than 1000 by 1000"
 
 // The pattern's slots are reused from file to file and cleared only under
 // each pattern's live cells: nothing of an earlier, denser pattern may
@@ -386,13 +404,13 @@ TEST_F(WithASize, PatternsFitTheRunsSize) {
     EXPECT_EQ(centred.board[16][29], '*');
     EXPECT_TRUE(read("x = 60, y = 30\n60o29$60o!").ok);
     EXPECT_TRUE(read("x = 1, y = 1, rule = B3/S23:P60,30\no!").ok);
-    const std::string hint = "; this run's board holds at most 30 rows by 60 columns" SIZE_HINT;
-    EXPECT_EQ(read("x = 61, y = 1\n61o!").problem, "holds a pattern of 1 row by 61 columns" + hint);
+    const std::string most = "; this run's board holds at most 30 rows by 60 columns";
+    EXPECT_EQ(read("x = 61, y = 1\n61o!").problem,
+              "holds a pattern of 1 row by 61 columns" + most + ": use --size 30x61 to load it");
     EXPECT_EQ(read("#Life 1.06\n0 0\n0 30\n").problem,
-              "holds a pattern of 31 rows by 1 column" + hint);
-    EXPECT_EQ(
-        read("x = 1, y = 1, rule = B3/S23:P61,30\no!").problem,
-        "asks for a plane of 61 columns; this run's board holds at most 60 columns" SIZE_HINT);
+              "holds a pattern of 31 rows by 1 column" + most + ": use --size 31x60 to load it");
+    EXPECT_EQ(read("x = 1, y = 1, rule = B3/S23:P61,30\no!").problem,
+              "asks for a plane of 30 rows by 61 columns" + most + ": use --size 30x61 to load it");
 }
 
 TEST_F(WithASize, ARunAsWideAsTheLargestBoard) {
@@ -403,8 +421,260 @@ TEST_F(WithASize, ARunAsWideAsTheLargestBoard) {
     EXPECT_EQ(widest.board[500][1000], '*');
     EXPECT_EQ(read("x = 1001, y = 1\n1001o!").problem,
               "holds a pattern of 1 row by 1001 columns; this run's board holds at most 1000 rows "
-              "by 1000 columns" SIZE_HINT);
+              "by 1000 columns, the largest board there is");
 }
+
+// --- Random patterns against a plain reference ------------------------------------------
+
+// A random grid of cells, each live with the given chance, its four corners
+// live so that the live cells' rectangle is the whole grid.
+Rows randomCells(std::mt19937& random, int rows, int cols, double density) {
+    std::bernoulli_distribution live(density);
+    Rows cells(static_cast<size_t>(rows), std::string(static_cast<size_t>(cols), ' '));
+    for (std::string& row : cells) {
+        for (char& cell : row) {
+            cell = live(random) ? '*' : ' ';
+        }
+    }
+    cells.front().front() = cells.front().back() = '*';
+    cells.back().front() = cells.back().back() = '*';
+    return cells;
+}
+
+// The cells as an RLE file, its runs wrapped at a fixed width wherever that
+// falls, within counts too, with the given line end.
+std::string asRle(const Rows& cells, const std::string& lineEnd) {
+    std::string runs;
+    for (size_t r = 0; r < cells.size(); ++r) {
+        const std::string& row = cells[r];
+        for (size_t c = 0; c < row.size();) {
+            size_t end = c;
+            while (end < row.size() && row[end] == row[c]) {
+                ++end;
+            }
+            runs += (end - c > 1 ? std::to_string(end - c) : "") + (row[c] == '*' ? "o" : "b");
+            c = end;
+        }
+        runs += r + 1 < cells.size() ? "$" : "!";
+    }
+    std::string text = "#C random\nx = " + std::to_string(cells[0].size()) +
+                       ", y = " + std::to_string(cells.size()) + lineEnd;
+    for (size_t at = 0; at < runs.size(); at += 70) {
+        text += runs.substr(at, 70) + lineEnd;
+    }
+    return text;
+}
+
+// The cells as a Life 1.06 file in a shuffled order, with the top-left cell at x, y: the
+// rectangle grows every way, and lies anywhere in an int's range.
+std::string asLife106(const Rows& cells, long long x, long long y, std::mt19937& random) {
+    std::vector<std::string> lines;
+    for (size_t r = 0; r < cells.size(); ++r) {
+        for (size_t c = 0; c < cells[r].size(); ++c) {
+            if (cells[r][c] == '*') {
+                lines.push_back(std::to_string(x + static_cast<long long>(c)) + " " +
+                                std::to_string(y + static_cast<long long>(r)) + "\n");
+            }
+        }
+    }
+    std::shuffle(lines.begin(), lines.end(), random);
+    std::string text = "#Life 1.06\n";
+    for (const std::string& line : lines) {
+        text += line;
+    }
+    return text;
+}
+
+// The board a run of numRows by numCols shows for cells that fit it: the cells centred, every
+// other cell dead.
+Rows centred(const Rows& cells, int numRows, int numCols) {
+    Rows board(static_cast<size_t>(numRows), std::string(static_cast<size_t>(numCols), ' '));
+    const size_t top = (static_cast<size_t>(numRows) - cells.size()) / 2;
+    const size_t left = (static_cast<size_t>(numCols) - cells[0].size()) / 2;
+    for (size_t r = 0; r < cells.size(); ++r) {
+        board[top + r].replace(left, cells[r].size(), cells[r]);
+    }
+    return board;
+}
+
+struct RandomCase {
+    int runRows;
+    int runCols;
+    int rows;  // the pattern's
+    int cols;
+    double density;
+};
+
+// Runs are added as row fills and rows copied whole, wrapping round the
+// slots; each must give the board that cell by cell placing would.
+TEST_F(WithASize, RandomPatternsGiveTheBoardOfAPlainReference) {
+    std::mt19937 random(29);
+    const RandomCase cases[] = {
+        {5, 5, 5, 5, 0.5},
+        {23, 43, 23, 43, 0.02},
+        {23, 43, 23, 43, 0.5},
+        {23, 43, 7, 12, 0.98},
+        {30, 60, 17, 33, 0.5},
+        {7, 1000, 7, 1000, 0.5},
+        {1000, 7, 1000, 7, 0.5},
+        {1000, 5, 999, 5, 0.3},
+        {1000, 1000, 1000, 1000, 0.5},
+        {1000, 1000, 1000, 1000, 0.02},
+        {1000, 1000, 333, 777, 0.9},
+    };
+    const std::string lineEnds[] = {"\n", "\r\n", "\r"};
+    for (const RandomCase& test : cases) {
+        setRunSize(test.runRows, test.runCols);
+        const Rows cells = randomCells(random, test.rows, test.cols, test.density);
+        const Rows expected = centred(cells, test.runRows, test.runCols);
+        const std::string name = std::to_string(test.rows) + "x" + std::to_string(test.cols) +
+                                 " on " + std::to_string(test.runRows) + "x" +
+                                 std::to_string(test.runCols);
+        const std::string lineEnd = lineEnds[random() % 3];
+        const long long far = static_cast<long long>(random() % 4294967296U) - 2147483648LL;
+        const long long y = far > 0 ? far - test.rows : far;
+        std::vector<std::string> texts = {asRle(cells, lineEnd)};
+        // A file of a line a live cell is kept to boards whose reading stays quick.
+        if (static_cast<double>(test.rows) * test.cols * test.density < 30000) {
+            texts.push_back(asLife106(cells, -7, 3, random));
+            // From the column and row one past the slots' last on.
+            texts.push_back(asLife106(cells, test.runCols, test.runRows, random));
+            texts.push_back(asLife106(cells, far > 0 ? far - test.cols : far, y, random));
+        }
+        for (const std::string& text : texts) {
+            const Loaded loaded = read(text);
+            ASSERT_TRUE(loaded.ok) << name << ": " << loaded.problem;
+            ASSERT_EQ(loaded.numRows, test.runRows) << name;
+            ASSERT_EQ(loaded.numCols, test.runCols) << name;
+            EXPECT_EQ(interior(loaded.board, loaded.numRows, loaded.numCols), expected)
+                << name << ": " << readable(text);
+        }
+    }
+}
+
+// A board or pattern too large for the run is refused with both of its
+// sides and the run's, and with the --size that loads it: its own sides, and
+// on each at least the run's, since --size holds for the whole run.
+struct TooLargeCase {
+    const char* name;
+    int runRows;  // the run's --size, or 0 and 0 for none
+    int runCols;
+    std::string text;
+    std::string problem;
+};
+
+void PrintTo(const TooLargeCase& param, std::ostream* out) {
+    *out << param.name << ": " << readable(param.text);
+}
+
+class TooLarge : public testing::TestWithParam<TooLargeCase> {
+ protected:
+    void TearDown() override { setRunSize(0, 0); }
+};
+
+TEST_P(TooLarge, NamesTheSizeThatLoadsIt) {
+    const TooLargeCase& param = GetParam();
+    setRunSize(param.runRows, param.runCols);
+    const Loaded refused = read(param.text);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.problem, param.problem);
+    EXPECT_TRUE(untouched(refused));
+    // The size the line names does load the file.
+    const std::size_t at = refused.problem.find("--size ");
+    if (at != std::string::npos) {
+        int rows = 0;
+        int cols = 0;
+        ASSERT_EQ(std::sscanf(refused.problem.c_str() + at, "--size %dx%d", &rows, &cols), 2);
+        setRunSize(rows, cols);
+        const Loaded loaded = read(param.text);
+        EXPECT_TRUE(loaded.ok) << loaded.problem;
+    }
+}
+
+// An own-format board of rows by cols, every cell live.
+std::string ownBoard(int rows, int cols) {
+    return std::to_string(rows) + " " + std::to_string(cols) + "\n" +
+           std::string(static_cast<size_t>(rows) * static_cast<size_t>(cols), '*');
+}
+
+#define AT_SIZE_30X60 "; this run's board holds at most 30 rows by 60 columns"
+#define AT_LARGEST \
+    "; this run's board holds at most 1000 rows by 1000 columns, the largest board there is"
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, TooLarge,
+    testing::Values(
+        // Without --size.
+        TooLargeCase{"OwnFormatTooTall", 0, 0, ownBoard(30, 10),
+                     "gives 30 rows and 10 columns" AT_MOST ": use --size 30x43 to load it"},
+        TooLargeCase{"OwnFormatTooLargeBothWays", 0, 0, ownBoard(120, 300),
+                     "gives 120 rows and 300 columns" AT_MOST ": use --size 120x300 to load it"},
+        TooLargeCase{"OwnFormatAsLargeAsAnyBoard", 0, 0, ownBoard(1000, 1000),
+                     "gives 1000 rows and 1000 columns" AT_MOST
+                     ": use --size 1000x1000 to load it"},
+        TooLargeCase{"OwnFormatLargerThanAnyBoard", 0, 0, "5 1001 *",
+                     "gives 5 rows and 1001 columns" AT_MOST NO_LARGER},
+        // A count below 1 fits no board, whatever the other.
+        TooLargeCase{"OwnFormatNoRowsAndTooManyColumns", 0, 0, "0 50 *",
+                     "gives 0 rows and 50 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
+        TooLargeCase{"RleTooLargeBothWays", 0, 0, "x = 50, y = 30\n50o29$o!",
+                     "holds a pattern of 30 rows by 50 columns" AT_MOST
+                     ": use --size 30x50 to load it"},
+        TooLargeCase{"PlaintextTooWide", 0, 0, std::string(59, '.') + "O\nO\n",
+                     "holds a pattern of 2 rows by 60 columns" AT_MOST
+                     ": use --size 23x60 to load it"},
+        TooLargeCase{"Life106AsLargeAsAnyBoard", 0, 0, "#Life 1.06\n0 0\n999 999\n",
+                     "holds a pattern of 1000 rows by 1000 columns" AT_MOST
+                     ": use --size 1000x1000 to load it"},
+        TooLargeCase{"Life106LargerThanAnyBoard", 0, 0, "#Life 1.06\n0 0\n1000 0\n",
+                     "holds a pattern of 1 row by 1001 columns" AT_MOST NO_LARGER},
+        TooLargeCase{"Life105TooTall", 0, 0, "#Life 1.05\n#P 0 0\n*\n#P 0 40\n*\n",
+                     "holds a pattern of 41 rows by 1 column" AT_MOST
+                     ": use --size 41x43 to load it"},
+        // A plane names both of its sides, or says which it leaves unbounded.
+        TooLargeCase{"PlaneTooLargeBothWays", 0, 0, "x = 1, y = 1, rule = B3/S23:P100,50\no!",
+                     "asks for a plane of 50 rows by 100 columns" AT_MOST
+                     ": use --size 50x100 to load it"},
+        TooLargeCase{"PlaneOfRowsOnly", 0, 0, "x = 3, y = 1, rule = B3/S23:P0,30\n3o!",
+                     "asks for a plane of 30 rows, with no bound on its columns" AT_MOST
+                     ": use --size 30x43 to load it"},
+        // Along the side the plane leaves unbounded, the pattern's own size.
+        TooLargeCase{"PlaneOfColumnsOnlyAroundATallPattern", 0, 0,
+                     "x = 1, y = 50, rule = B3/S23:P100,0\no49$o!",
+                     "asks for a plane of 100 columns, with no bound on its rows" AT_MOST
+                     ": use --size 50x100 to load it"},
+        TooLargeCase{"PatternTooTallForThePlanesOpenSide", 0, 0,
+                     "x = 1, y = 30, rule = B3/S23:P10,0\no29$o!",
+                     "holds a pattern of 30 rows by 1 column" AT_MOST
+                     ": use --size 30x43 to load it"},
+        TooLargeCase{"PlaneLargerThanAnyBoard", 0, 0, "x = 1, y = 1, rule = B3/S23:P1001,10\no!",
+                     "asks for a plane of 10 rows by 1001 columns" AT_MOST NO_LARGER},
+        // With --size, every side keeps at least the run's own.
+        TooLargeCase{"OwnFormatWithASize", 30, 60, ownBoard(31, 10),
+                     "gives 31 rows and 10 columns" AT_SIZE_30X60 ": use --size 31x60 to load it"},
+        TooLargeCase{"RleWithASize", 30, 60, "x = 61, y = 2\n61o$o!",
+                     "holds a pattern of 2 rows by 61 columns" AT_SIZE_30X60
+                     ": use --size 30x61 to load it"},
+        TooLargeCase{"PlaneWithASize", 30, 60, "x = 1, y = 1, rule = B3/S23:P61,40\no!",
+                     "asks for a plane of 40 rows by 61 columns" AT_SIZE_30X60
+                     ": use --size 40x61 to load it"},
+        TooLargeCase{"Life106LargerThanAnyBoardWithASize", 30, 60, "#Life 1.06\n0 0\n0 1000\n",
+                     "holds a pattern of 1001 rows by 1 column" AT_SIZE_30X60 NO_LARGER},
+        TooLargeCase{"OwnFormatOneColumnMoreThanANarrowRun", 1000, 5, ownBoard(5, 6),
+                     "gives 5 rows and 6 columns; this run's board holds at most 1000 rows by 5 "
+                     "columns: use --size 1000x6 to load it"},
+        TooLargeCase{"OwnFormatLargerThanAnyBoardWithOneSideAtTheLargest", 1000, 500, "1001 5 *",
+                     "gives 1001 rows and 5 columns; this run's board holds at most 1000 rows by "
+                     "500 columns" NO_LARGER},
+        // At the largest size there is no larger board to name.
+        TooLargeCase{"OwnFormatAtTheLargestSize", 1000, 1000, "1001 1000 *",
+                     "gives 1001 rows and 1000 columns" AT_LARGEST},
+        TooLargeCase{"Life106AtTheLargestSize", 1000, 1000, "#Life 1.06\n0 0\n0 1000\n",
+                     "holds a pattern of 1001 rows by 1 column" AT_LARGEST},
+        TooLargeCase{"PlaneAtTheLargestSize", 1000, 1000,
+                     "x = 1, y = 1, rule = B3/S23:P1001,1000\no!",
+                     "asks for a plane of 1000 rows by 1001 columns" AT_LARGEST}),
+    [](const testing::TestParamInfo<TooLargeCase>& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Pattern, Refusal,
@@ -413,44 +683,47 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RleOtherRule", "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!",
                     "gives the rule B36/S23; this program plays B3/S23 only"},
         RefusalCase{"RleHeaderWithoutHeight", "x = 3\nbo!",
-                    "is damaged: its header is not x = W, y = H"},
+                    "is damaged: line 1 is not a header x = W, y = H"},
         RefusalCase{"RleHeaderWithJunk", "x = 3, y = 1 z\n3o!",
-                    "is damaged: its header is not x = W, y = H, rule = R"},
+                    "is damaged: line 1 is not a header x = W, y = H, rule = R"},
         RefusalCase{"RleHeaderCountBeyondAnInt", "x = 99999999999, y = 1\no!",
-                    "is damaged: its header is not x = W, y = H"},
+                    "is damaged: line 1 is not a header x = W, y = H"},
         RefusalCase{"RleOnlyComments", "#C nothing else",
-                    "is damaged: its header is not x = W, y = H"},
+                    "is damaged: line 1 is not a header x = W, y = H"},
         RefusalCase{"RleOtherLetter", "x = 3, y = 1\n2oz!",
-                    "is damaged: 'z' is not a pattern item"},
-        RefusalCase{"RleCountOfZero", "x = 3, y = 1\n0o!", "is damaged: it has a count of 0"},
+                    "is damaged: 'z' on line 2 is not a pattern item"},
+        RefusalCase{"RleCountOfZero", "x = 3, y = 1\n0o!", "is damaged: line 2 has a count of 0"},
         RefusalCase{"RleRowLongerThanWidth", "x = 2, y = 2\n2o$3o!",
-                    "is damaged: row 2 is longer than 2 columns"},
+                    "is damaged: line 2 makes row 2 longer than 2 columns"},
         RefusalCase{"RleMoreRowsThanHeight", "x = 2, y = 1\no$o!",
-                    "is damaged: it has more rows than its y = 1"},
+                    "is damaged: line 2 makes more rows than its y = 1"},
         RefusalCase{"RleHugeRowEndsThenACell", "x = 2, y = 1\n9999999999$o!",
-                    "is damaged: a count is too large"},
+                    "is damaged: line 2 has a count beyond an int"},
         RefusalCase{"RleWithoutItsEnd", "x = 2, y = 1\n2o",
-                    "is damaged: the pattern ends before its '!'"},
+                    "is damaged: the pattern ends on line 2, before its '!'"},
         RefusalCase{"RleTooWide", "x = 44, y = 3\n44o!",
-                    "holds a pattern of 3 rows by 44 columns" TOO_LARGE},
+                    "holds a pattern of 3 rows by 44 columns" AT_MOST
+                    ": use --size 23x44 to load it"},
         RefusalCase{"RleOneRunTooWide", "x = 200, y = 1\n10b100o!",
-                    "holds a pattern of 1 row by 100 columns" TOO_LARGE},
+                    "holds a pattern of 1 row by 100 columns" AT_MOST
+                    ": use --size 23x100 to load it"},
         RefusalCase{"RleTooWideAfterItsFirstCell", "x = 50, y = 1\no5bo40bo!",
-                    "holds a pattern of 1 row by 48 columns" TOO_LARGE},
+                    "holds a pattern of 1 row by 48 columns" AT_MOST
+                    ": use --size 23x48 to load it"},
         RefusalCase{"RleNoRows", "x = 0, y = 0\n!", "holds no live cells"},
         RefusalCase{"RleOnlyDeadCells", "x = 3, y = 3\n3b$3b$3b!", "holds no live cells"},
         RefusalCase{"RleRunOverflowingItsRow", "x = 2, y = 1\no2o!",
-                    "is damaged: row 1 is longer than 2 columns"},
+                    "is damaged: line 2 makes row 1 longer than 2 columns"},
         RefusalCase{"RleRowLongerThanOneColumn", "x = 1, y = 1\n2o!",
-                    "is damaged: row 1 is longer than 1 column"},
+                    "is damaged: line 2 makes row 1 longer than 1 column"},
         RefusalCase{"RleHeaderWithASemicolon", "x = 1; y = 1\no!",
-                    "is damaged: its header is not x = W, y = H"},
+                    "is damaged: line 1 is not a header x = W, y = H"},
         RefusalCase{"RleHeaderWithoutEquals", "x 1, y 1\no!",
-                    "is damaged: its header is not x = W, y = H"},
+                    "is damaged: line 1 is not a header x = W, y = H"},
         RefusalCase{"RleRuleWithoutItsKey", "x = 1, y = 1, B3/S23\no!",
-                    "is damaged: its header is not x = W, y = H, rule = R"},
+                    "is damaged: line 1 is not a header x = W, y = H, rule = R"},
         RefusalCase{"RleHeightBeyondAnInt", "x = 1, y = 99999999999\no!",
-                    "is damaged: its header is not x = W, y = H"},
+                    "is damaged: line 1 is not a header x = W, y = H"},
         RefusalCase{"RleEmptyRule", "x = 1, y = 1, rule =  \no!",
                     "gives an empty rule; this program plays B3/S23 only"},
         RefusalCase{"RleLettersAmongTheCounts", "x = 1, y = 1, rule = 2S/3\no!",
@@ -477,23 +750,61 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RleTorusInBoth", "#r 23/3:T5,5\nx = 1, y = 1, rule = B3/S23:T5,5\no!",
                     "gives the rule 23/3:T5,5, on a torus; this board does not wrap around"},
         RefusalCase{"RleDamagedPosition", "#CXRLE Pos=1\nx = 1, y = 1\no!",
-                    "is damaged: its #CXRLE line does not give Pos=x,y"},
+                    "is damaged: line 1, a #CXRLE line, does not give Pos=x,y"},
+        // The line named is the file's own: the lines before the first item,
+        // comment lines, the header and empty lines all count, whatever
+        // their line ends, and a damaged item is named on the line it is on.
+        RefusalCase{"RleLineAfterCommentsAndEmptyLines",
+                    "\n\n#N g\n#C c\n\nx = 2, y = 2\n2o$\n\n3o!",
+                    "is damaged: line 9 makes row 2 longer than 2 columns"},
+        RefusalCase{"RleLineAfterIndentedLines", "#C c\n\t#C d\n x = 2, y = 1\n3o!",
+                    "is damaged: line 4 makes row 1 longer than 2 columns"},
+        RefusalCase{"RleLinesOfEveryEnd", "#C a\r\n#C b\rx = 1, y = 1\r\n\r\no\rz!",
+                    "is damaged: 'z' on line 6 is not a pattern item"},
+        RefusalCase{"RleLineAfterASplitCount", "x = 20, y = 1\n1\n0o\n\nq!",
+                    "is damaged: 'q' on line 5 is not a pattern item"},
+        RefusalCase{"RleSplitCountBeyondAnInt", "x = 5, y = 1\no2147\n483648o!",
+                    "is damaged: line 3 has a count beyond an int"},
+        RefusalCase{"RleRowPastItsHeightOnALaterLine", "x = 1, y = 2\no$\no$\n\no!",
+                    "is damaged: line 5 makes more rows than its y = 2"},
+        RefusalCase{"RleHeaderAfterARuleLineAndAnEmptyLine", "#N g\n#r 23/3\n\nx = 1\no!",
+                    "is damaged: line 4 is not a header x = W, y = H"},
+        RefusalCase{"RleDamagedPositionAfterAnEmptyLine", "\n#N g\n#CXRLE Pos=1\nx = 1, y = 1\no!",
+                    "is damaged: line 3, a #CXRLE line, does not give Pos=x,y"},
+        // A file that ends early is named at its last item, not at the empty
+        // lines after it.
+        RefusalCase{"RleEndsAfterEmptyLines", "#C c\nx = 2, y = 1\n2o\n\n\n",
+                    "is damaged: the pattern ends on line 3, before its '!'"},
+        RefusalCase{"RleEndsRightAfterItsHeader", "#C c\nx = 2, y = 1\n",
+                    "is damaged: the pattern ends on line 2, before its '!'"},
+        RefusalCase{"RleEndsAfterACount", "x = 2, y = 1\no\n5\n",
+                    "is damaged: the pattern ends on line 3, before its '!'"},
+        RefusalCase{"PlaintextLineAfterCommentsAndEmptyLines", "\n\n!Name: g\n.O\n!inner\n\n.X\n",
+                    "is damaged: 'X' on line 7, row 3 of its pattern, is not a cell"},
+        RefusalCase{"PlaintextLinesOfEveryEnd", "!c\r\n.O\r\r.X\n",
+                    "is damaged: 'X' on line 4, row 3 of its pattern, is not a cell"},
         RefusalCase{"PlaintextOtherCharacter", ".O.\n.X.\n",
-                    "is damaged: 'X' in row 2 is not a cell"},
-        RefusalCase{"PlaintextBlankInsideARow", "O O\n", "is damaged: ' ' in row 1 is not a cell"},
+                    "is damaged: 'X' on line 2, row 2 of its pattern, is not a cell"},
+        RefusalCase{"PlaintextBlankInsideARow", "O O\n",
+                    "is damaged: ' ' on line 1, row 1 of its pattern, is not a cell"},
         RefusalCase{"PlaintextTooTall", lines(24, "O"),
-                    "holds a pattern of 24 rows by 1 column" TOO_LARGE},
+                    "holds a pattern of 24 rows by 1 column" AT_MOST
+                    ": use --size 24x43 to load it"},
         RefusalCase{"PlaintextFarTallerThanTheGrid", lines(30, "OOOOOOOOOO"),
-                    "holds a pattern of 30 rows by 10 columns" TOO_LARGE},
+                    "holds a pattern of 30 rows by 10 columns" AT_MOST
+                    ": use --size 30x43 to load it"},
         RefusalCase{"PlaintextTooWide", std::string(43, '.') + "O\nO\n",
-                    "holds a pattern of 2 rows by 44 columns" TOO_LARGE},
+                    "holds a pattern of 2 rows by 44 columns" AT_MOST
+                    ": use --size 23x44 to load it"},
         RefusalCase{"PlaintextOnlyDeadCells", "...\n...\n", "holds no live cells"},
         RefusalCase{"PlaintextBlankBeforeATabFirst", " \tO\n",
-                    "is damaged: ' ' in row 1 is not a cell"},
-        RefusalCase{"PlaintextCharacterBeyondAscii", "O\xc3\xa9\n",
-                    "is damaged: the character U+00E9 in row 1 is not a cell"},
-        RefusalCase{"Utf16PlaintextBeyondAscii", utf16(u".O\r\n\u2588\r\n", false),
-                    "is damaged: the character U+2588 in row 2 is not a cell"},
+                    "is damaged: ' ' on line 1, row 1 of its pattern, is not a cell"},
+        RefusalCase{
+            "PlaintextCharacterBeyondAscii", "O\xc3\xa9\n",
+            "is damaged: the character U+00E9 on line 1, row 1 of its pattern, is not a cell"},
+        RefusalCase{
+            "Utf16PlaintextBeyondAscii", utf16(u".O\r\n\u2588\r\n", false),
+            "is damaged: the character U+2588 on line 2, row 2 of its pattern, is not a cell"},
         RefusalCase{"Utf16OwnFormatLatinLetter", utf16(u"1 2 *\u00e9", false),
                     "has the character U+00E9 at row 1, column 2; a cell is a printable "
                     "character"},
@@ -506,14 +817,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PlaintextOnlyComments", "!only a comment\n!and another",
                     "holds no live cells"},
         RefusalCase{"PlaintextBlankBeforeTheFirstRow", " O\nO..\n",
-                    "is damaged: ' ' in row 1 is not a cell"},
-        RefusalCase{"PlaintextTabInsideARow", "O\tO\n", "is damaged: a tab in row 1 is not a cell"},
+                    "is damaged: ' ' on line 1, row 1 of its pattern, is not a cell"},
+        RefusalCase{"PlaintextTabInsideARow", "O\tO\n",
+                    "is damaged: a tab on line 1, row 1 of its pattern, is not a cell"},
         RefusalCase{"PlaintextControlByte", "O\x1b[2J\n",
-                    "is damaged: the byte 0x1B in row 1 is not a cell"},
+                    "is damaged: the byte 0x1B on line 1, row 1 of its pattern, is not a cell"},
         RefusalCase{"PlaintextNulByte", std::string("O\0O\n", 4),
-                    "is damaged: the byte 0x00 in row 1 is not a cell"},
+                    "is damaged: the byte 0x00 on line 1, row 1 of its pattern, is not a cell"},
         RefusalCase{"RleControlByte", "x = 2, y = 1\n\x1b]0;title\x07o!",
-                    "is damaged: the byte 0x1B is not a pattern item"},
+                    "is damaged: the byte 0x1B on line 2 is not a pattern item"},
         RefusalCase{"RleRuleWithControlBytes", "x = 1, y = 1, rule = B3\x1b[2J\to\x80\no!",
                     "gives the rule B3<0x1B>[2J<tab>o<0x80>; this program plays B3/S23 only"},
         RefusalCase{"RleOnATorus", "x = 1, y = 1, rule = B3/S23:T10,10\no!",
@@ -526,14 +838,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RlePlaneWithoutItsWidth", "x = 1, y = 1, rule = B3/S23:P,10\no!",
                     "gives the rule B3/S23:P,10, whose plane is not :Pw,h"},
         RefusalCase{"RlePlaneOfTheLargestInt", "x = 1, y = 1, rule = B3/S23:P2147483647,10\no!",
-                    "asks for a plane of 2147483647 columns; this run's board holds at most 43 "
-                    "columns" SIZE_HINT},
-        RefusalCase{
-            "RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
-            "asks for a plane of 44 columns; this run's board holds at most 43 columns" SIZE_HINT},
-        RefusalCase{
-            "RlePlaneTooTall", "x = 1, y = 1, rule = B3/S23:P0,24\no!",
-            "asks for a plane of 24 rows; this run's board holds at most 23 rows" SIZE_HINT},
+                    "asks for a plane of 10 rows by 2147483647 columns" AT_MOST NO_LARGER},
+        RefusalCase{"RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
+                    "asks for a plane of 10 rows by 44 columns" AT_MOST
+                    ": use --size 23x44 to load it"},
+        RefusalCase{"RlePlaneTooTall", "x = 1, y = 1, rule = B3/S23:P0,24\no!",
+                    "asks for a plane of 24 rows, with no bound on its columns" AT_MOST
+                    ": use --size 24x43 to load it"},
         RefusalCase{"RlePatternWiderThanItsPlane", "x = 12, y = 1, rule = B3/S23:P10,10\n12o!",
                     "has a live cell off its plane of 10 columns"},
         RefusalCase{"RlePatternTallerThanItsPlane", "x = 1, y = 3, rule = B3/S23:P10,2\no$o$o!",
@@ -563,7 +874,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Life106LongDamagedLine", "#Life 1.06\n0 0" + std::string(2000, ' ') + "0\n",
                     "is damaged: line 2 is not two whole numbers"},
         RefusalCase{"Life106TooWide", "#Life 1.06\n-2147483648 0\n2147483647 0\n",
-                    "holds a pattern of 1 row by 4294967296 columns" TOO_LARGE},
+                    "holds a pattern of 1 row by 4294967296 columns" AT_MOST NO_LARGER},
         // Once the cells span more than the board, more rows of them cost
         // nothing: a file like this one must not keep a reader busy.
         RefusalCase{"Life106TooWideOnEveryRow",
@@ -574,7 +885,7 @@ INSTANTIATE_TEST_SUITE_P(
                         }
                         return text;
                     }(),
-                    "holds a pattern of 23 rows by 4294967296 columns" TOO_LARGE},
+                    "holds a pattern of 23 rows by 4294967296 columns" AT_MOST NO_LARGER},
         RefusalCase{"Life106NoCell", "#Life 1.06\n#D nothing here\n\n", "holds no live cells"},
         RefusalCase{"Life105OtherCharacter", "#Life 1.05\n#P 0 0\n.*.\n.o.\n",
                     "is damaged: 'o' on line 4, row 2 of its block, is not a cell"},
@@ -594,14 +905,16 @@ INSTANTIATE_TEST_SUITE_P(
             // A long rule is shown cut, after 256 characters.
             "gives the rule 23/3" + std::string(252, ' ') + "...; this program plays B3/S23 only"},
         RefusalCase{"Life105BlocksTooFarApart", "#Life 1.05\n#P 0 0\n*\n#P 0 30\n*\n",
-                    "holds a pattern of 31 rows by 1 column" TOO_LARGE},
+                    "holds a pattern of 31 rows by 1 column" AT_MOST
+                    ": use --size 31x43 to load it"},
         RefusalCase{"Life105NoLiveCell", "#Life 1.05\n#P 0 0\n...\n", "holds no live cells"},
         RefusalCase{"Macrocell", "[M2] (golly 4.2)\n#R B3/S23\n1 2 3 4 5\n",
                     "is a macrocell file, a format for patterns far larger than this board"},
         // Almost a known first line: not Life 1.05, and not a macrocell file.
         RefusalCase{"Life107IsReadAsRle", "#Life 1.07\n*\n",
-                    "is damaged: its header is not x = W, y = H"},
-        RefusalCase{"HashL5IsReadAsRle", "#L5\n*\n", "is damaged: its header is not x = W, y = H"},
+                    "is damaged: line 2 is not a header x = W, y = H"},
+        RefusalCase{"HashL5IsReadAsRle", "#L5\n*\n",
+                    "is damaged: line 2 is not a header x = W, y = H"},
         RefusalCase{"BracketButNotMacrocell", "[M1]\n#R B3/S23\n1 2 3 4 5\n",
                     "does not hold a board"},
         RefusalCase{"HalfAByteOrderMark", "\xEF\xBB 1 1 *", "does not hold a board"}),

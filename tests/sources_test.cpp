@@ -268,8 +268,8 @@ TEST_P(Refusal, Untouched) {
 const char* const countsMissing = "does not begin with a row count and a column count";
 const char* const endsEarly = "ends before its last cell";
 
-// What a refusal of a board too large for the run adds.
-#define TOO_LARGE_HINT " in this run (--size allows up to 1000 by 1000)"
+// What a refusal of a board too large for the run says of the run.
+#define AT_MOST "; this run's board holds at most 23 rows by 43 columns"
 
 INSTANTIATE_TEST_SUITE_P(
     Own, Refusal,
@@ -279,24 +279,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CountIsAWord", "five 5 *****", "does not hold a board"},
         RefusalCase{"SignWithoutACount", "+x 5 *****", countsMissing},
         RefusalCase{"CountBeyondAnInt", "2147483648 5 *",
-                    "gives 2147483648 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 "
-                    "columns" TOO_LARGE_HINT},
+                    "gives 2147483648 rows and 5 columns" AT_MOST
+                    ", and no board is larger than 1000 by 1000"},
         RefusalCase{"LongCountsAreCut", "-000123456789012345678901234 +007 *",
                     "gives -12345678901234567890... rows and 7 columns; a board holds 1 to 23 rows "
                     "and 1 to 43 columns"},
         RefusalCase{"ZerosWithinACount", "100 5 *",
-                    "gives 100 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 "
-                    "columns" TOO_LARGE_HINT},
+                    "gives 100 rows and 5 columns" AT_MOST ": use --size 100x43 to load it"},
         RefusalCase{"ZeroRows", "0 5 *****",
                     "gives 0 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         RefusalCase{"NegativeColumns", "5 -1 *",
                     "gives 5 rows and -1 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
         RefusalCase{"TooManyRows", "24 5 *",
-                    "gives 24 rows and 5 columns; a board holds 1 to 23 rows and 1 to 43 "
-                    "columns" TOO_LARGE_HINT},
+                    "gives 24 rows and 5 columns" AT_MOST ": use --size 24x43 to load it"},
         RefusalCase{"TooManyColumns", "5 44 *",
-                    "gives 5 rows and 44 columns; a board holds 1 to 23 rows and 1 to 43 "
-                    "columns" TOO_LARGE_HINT},
+                    "gives 5 rows and 44 columns" AT_MOST ": use --size 23x44 to load it"},
         // Only a count beyond the run's board hints at a larger one.
         RefusalCase{"FullRowsAndNoColumns", "23 0 *",
                     "gives 23 rows and 0 columns; a board holds 1 to 23 rows and 1 to 43 columns"},
@@ -315,8 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"HighByteAsACell", "2 1 * \xe2\x96*",
                     "has the byte 0xE2 at row 2, column 1; a cell is a printable character"},
         RefusalCase{"OneRowOfTooManyColumns", "1 44 *",
-                    "gives 1 row and 44 columns; a board holds 1 to 23 rows and 1 to 43 "
-                    "columns" TOO_LARGE_HINT}),
+                    "gives 1 row and 44 columns" AT_MOST ": use --size 23x44 to load it"}),
     refusalName);
 
 // A stream buffer that gives its text and then fails, as a disk that cannot
@@ -384,8 +380,7 @@ TEST(DataFile, RefusedFilesSayWhyAndChangeNothing) {
         {dir + "/blinker.txt/x", "could not be opened: not a directory"},
         {dir, "is a directory"},
         {dir + "/too_large.txt",
-         "gives 25 rows and 45 columns; a board holds 1 to 23 rows and 1 to 43 "
-         "columns" TOO_LARGE_HINT},
+         "gives 25 rows and 45 columns" AT_MOST ": use --size 25x45 to load it"},
         {dir + "/short.txt", "ends before its last cell"},
         // A name longer than a folder can hold is the system's to refuse.
         {dir + "/" + std::string(300, 'x'), "could not be opened: file name too long"},

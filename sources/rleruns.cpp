@@ -1,0 +1,139 @@
+#include "sources/rleruns.h"
+
+#include <climits>
+#include <istream>
+
+#include "sources/characters.h"
+#include "sources/messages.h"
+#include "sources/scanner.h"
+
+namespace {
+
+// The refusal of a file whose last item, on line line, is not its '!'.
+std::string endsEarly(long long line) {
+    return "is damaged: the pattern ends on " + lineName(line) + ", before its '!'";
+}
+
+// The runs are read straight from the stream's buffer: a file of a million
+// cells has about as many characters, and the sentry that each peek and get
+// of the stream makes would cost more than the rest of the reading.
+
+// Skips white space, line ends included, counting the lines; returns the character after it.
+int skipSpace(std::streambuf& text, long long& line) {
+    int ch = text.sgetc();
+    for (; isSpace(ch); ch = text.snextc()) {
+        line += ch == '\n' ? 1 : 0;
+    }
+    return ch;
+}
+
+// Where the runs have reached in the pattern's box, from 0.
+struct Cursor {
+    long long row;
+    long long col;
+};
+
+// Takes the digits of the count that comes next into count, held at beyondInt. Writers that
+// wrap their lines at a fixed width split a count anywhere, so its digits run on across a
+// line end.
+void takeRunDigits(std::streambuf& text, long long& line, long long& count) {
+    count = 0;
+    for (int ch = text.sgetc();; ch = text.sgetc()) {
+        for (; isDigit(ch); ch = text.snextc()) {
+            count = count * 10 + (ch - '0');
+            count = count > beyondInt ? beyondInt : count;
+        }
+        if (ch != '\n') {
+            return;
+        }
+        ++line;
+        if (!isDigit(text.snextc())) {
+            return;
+        }
+    }
+}
+
+// Reads the count that comes next, before a tag, and the white space after it.
+bool readCount(std::streambuf& text, long long& line, long long& count, std::string& problem) {
+    takeRunDigits(text, line, count);
+    if (count > INT_MAX) {
+        problem = "is damaged: " + lineName(line) + " has a count beyond an int";
+        return false;
+    }
+    if (count == 0) {
+        problem = "is damaged: " + lineName(line) + " has a count of 0";
+        return false;
+    }
+    skipSpace(text, line);
+    return true;
+}
+
+// Adds a run of count cells of tag ('b' or 'o') at the cursor and moves it on; false, setting
+// problem, where the run does not fit the box.
+bool addRunAt(Pattern& pattern, long long line, Cursor& at, int tag, long long count,
+              std::string& problem) {
+    if (at.row >= pattern.boxHeight) {
+        problem = "is damaged: " + lineName(line) +
+                  " makes more rows than its y = " + std::to_string(pattern.boxHeight);
+        return false;
+    }
+    if (count > pattern.boxWidth - at.col) {
+        problem = "is damaged: " + lineName(line) + " makes row " + std::to_string(at.row + 1) +
+                  " longer than " + counted(pattern.boxWidth, "column");
+        return false;
+    }
+    if (tag == 'o') {
+        addRun(pattern, pattern.boxLeft + at.col, pattern.boxTop + at.row, count);
+    }
+    at.col += count;
+    return true;
+}
+
+}  // namespace
+
+bool readRuns(std::istream& in, long long headerLine, long long line, Pattern& pattern,
+              std::string& problem) {
+    std::streambuf& text = *in.rdbuf();
+    Cursor at{0, 0};
+    // A file that ends early ends after the line of its last item, not
+    // after the empty lines that may follow it.
+    long long itemLine = headerLine;
+    for (;;) {
+        // Most items follow the last with no white space between them.
+        int ch = text.sgetc();
+        if (isSpace(ch)) {
+            ch = skipSpace(text, line);
+        }
+        if (ch == eof) {
+            problem = endsEarly(itemLine);
+            return false;
+        }
+        itemLine = line;
+        const bool hasCount = isDigit(ch);
+        long long count = 1;
+        if (hasCount && !readCount(text, line, count, problem)) {
+            return false;
+        }
+        const int tag = text.sbumpc();
+        if (tag == '!' && !hasCount) {
+            return true;
+        }
+        if (tag == '$') {
+            // Rows past the box are refused only when a cell comes in one:
+            // writers often end the last row with '$' before the '!'. Held
+            // at the box's height, row cannot overflow however many come.
+            at.row = at.row + count > pattern.boxHeight ? pattern.boxHeight : at.row + count;
+            at.col = 0;
+            continue;
+        }
+        if (tag != 'b' && tag != 'o') {
+            problem = tag == eof ? endsEarly(itemLine)
+                                 : "is damaged: " + takeCharacterName(in, tag) + " on " +
+                                       lineName(line) + " is not a pattern item";
+            return false;
+        }
+        if (!addRunAt(pattern, line, at, tag, count, problem)) {
+            return false;
+        }
+    }
+}
