@@ -121,7 +121,7 @@ TEST(GrowingFile, AStreamReadInBlocksIsHeldToTheSameLimit) {
     } cases[] = {
         {"a board", blinkerFile, ' ', 0, ""},
         {"a board and a long tail", blinkerFile, ' ', 2 * limit, ""},
-        {"the limit", "#C", '\0', limit, "is damaged: its header is not x = W, y = H"},
+        {"the limit", "#C", '\0', limit, "is damaged: line 1 is not a header x = W, y = H"},
         {"one byte more", "#C", '\0', limit + 1, tooLargeProblem},
         {"a whole pattern, then more", "#Life 1.06\n0 0\n", '\n', limit + 1, tooLargeProblem},
     };
