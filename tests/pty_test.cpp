@@ -577,6 +577,8 @@ TEST(Terminal, SizeFitGivesTheLargestBoardTheWindowShowsWhole) {
         {24, 80, "braille", "Rows: 76,\tColumns: 156,", 80},
         {300, 1100, "chars", "Rows: 295,\tColumns: 1000,", 1002},
         {300, 1100, "braille", "Rows: 1000,\tColumns: 1000,", 502},
+        // Just large enough for a board of 5 x 5.
+        {10, 7, "chars", "Rows: 5,\tColumns: 5,", 7},
         // Too small for a board of 5 x 5 at one character a cell, not in braille.
         {9, 6, "braille", "Rows: 16,\tColumns: 8,", 6},
         {7, 5, "braille", "Rows: 8,\tColumns: 6,", 5},
