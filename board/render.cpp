@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "board/braille.h"
+#include "board/cellmode.h"
 #include "board/terminal.h"
 
 namespace {
@@ -34,7 +36,11 @@ void writeFraction(std::ostream& out, double fraction) {
 }  // namespace
 
 void displayBoard(const BoardRow* board, int numRows, int numCols) {
-    warnIfNarrower(numCols + 2);
+    warnIfLargerThanWindow(numRows, numCols);
+    if (cellMode() == CellMode::braille) {
+        displayBrailleBoard(board, numRows, numCols);
+        return;
+    }
     for (int r = 0; r <= numRows + 1; ++r) {
         // One write per row: the characters of a row are contiguous.
         std::cout.write(board[r], numCols + 2);

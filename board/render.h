@@ -3,7 +3,8 @@
 
 #include "board/grid.h"
 
-// Prints the framed board, one line per row, then an empty line.
+// Prints the framed board, one line per row (or in braille, if the run shows
+// boards so), then an empty line.
 void displayBoard(const BoardRow* board, int numRows, int numCols);
 
 // Prints the statistics line: the counts, the live cells and their fraction.

@@ -2,54 +2,54 @@
 
 #include <iostream>
 
+#include "board/cellmode.h"
 #include "board/limits.h"
-
-#ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
-// The width of the terminal standard output shows, or 0 where it is none.
-int terminalWidth() {
-#ifdef _WIN32
-    // Only a console answers this: a redirected handle may still look like
-    // a character device, but it has no screen buffer.
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) == 0) {
-        return 0;
-    }
-    return info.dwSize.X;
-#else
-    winsize window{};
-    if (isatty(STDOUT_FILENO) == 0 || ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) != 0) {
-        return 0;
-    }
-    return window.ws_col;
-#endif
+// The frame's top and bottom lines, the empty line after the board, the
+// statistics line and the prompt: a board of R rows takes R + 5 lines.
+constexpr int linesBesideCells = 5;
+// The frame's left and right columns.
+constexpr int columnsBesideCells = 2;
+
+// The largest count of cells whose room, each of cellsEach characters but
+// the last, fits in room characters; at most largestSetSize.
+int mostCells(int room, int cellsEach) {
+    const long long cells = static_cast<long long>(room) * cellsEach;
+    return cells > largestSetSize ? largestSetSize : static_cast<int>(cells);
+}
+
+// The columns a line may fill without wrapping.
+int usableColumns(const WindowSize& window) {
+    return window.columns - (window.lastColumnWraps ? 1 : 0);
 }
 
 }  // namespace
 
-void warnIfNarrower(int width) {
+int boardLines(int numRows) { return cellLines(numRows) + linesBesideCells; }
+
+int boardColumns(int numCols) { return cellCharacters(numCols) + columnsBesideCells; }
+
+void fitWindow(const WindowSize& window, int& rows, int& cols) {
+    const bool braille = cellMode() == CellMode::braille;
+    rows = mostCells(window.lines - linesBesideCells, braille ? brailleBlockRows : 1);
+    cols = mostCells(usableColumns(window) - columnsBesideCells, braille ? brailleBlockCols : 1);
+}
+
+void warnIfLargerThanWindow(int numRows, int numCols) {
     static bool warned = false;
-    if (warned || !runSizeSet()) {
+    WindowSize window;
+    if (warned || !runSizeSet() || readWindow(window, false) != WindowFound::known) {
         return;
     }
-    const int columns = terminalWidth();
-    if (columns > 0 && columns < width) {
+    const int lines = boardLines(numRows);
+    const int columns = boardColumns(numCols);
+    if (lines > window.lines || columns > usableColumns(window)) {
         warned = true;
-        std::cerr << "life: this board is " << width << " characters wide and the terminal "
-                  << columns << "; its lines will wrap (a smaller --size fits the window)"
-                  << std::endl;
+        std::cerr << "life: this board of " << numRows << " x " << numCols << " cells takes "
+                  << lines << " lines of " << columns << " characters, larger than the window's "
+                  << window.lines << " lines of " << window.columns
+                  << " (--size fit gives a board that fits)" << std::endl;
     }
 }

@@ -1,12 +1,28 @@
-// The one warning of a run whose board is wider than the terminal it is
-// shown on.
+// A board against the window it is shown in: the room it takes, the largest
+// board a window shows whole (--size fit), and the one warning of a run whose
+// board the window cannot show whole.
 //
-// A board of the size --size set may not fit the window: its lines would
-// wrap and the board would be unreadable. Before such a board is shown, a
-// line on standard error says so, once in the run; the board is shown all
-// the same, as output to a file or a pipe needs it whole.
+// A board of the size --size set may be wider or taller than the window: its
+// lines would wrap, or its top would scroll away. Before such a board is
+// shown, a line on standard error says so, once in the run; the board is
+// shown all the same, as output to a file or a pipe needs it whole.
 #pragma once
 
-// Before a board of width characters a line is shown: warns if --size set the run's size and
-// standard output is a terminal narrower than that, unless it has warned already.
-void warnIfNarrower(int width);
+#include "board/window.h"
+
+// The lines of the window a board of numRows rows takes with its frame, the
+// empty line, the statistics line and the prompt after it.
+int boardLines(int numRows);
+
+// The columns of the window a board of numCols columns takes with its frame.
+int boardColumns(int numCols);
+
+// The largest board the window shows whole, in the run's cell mode, each side
+// at most largestSetSize; a side below leastSetSize means the window is too
+// small.
+void fitWindow(const WindowSize& window, int& rows, int& cols);
+
+// Before a board is shown: warns if --size set the run's size and standard
+// output is a terminal too narrow or too short for it, unless it has warned
+// already.
+void warnIfLargerThanWindow(int numRows, int numCols);

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <csignal>
+
+#include "dialogue/console.h"
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -56,8 +58,12 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
         return FALSE;
     }
     // FALSE hands the event on to the default handler, which ends the
-    // program as an interrupted one.
-    return judge(static_cast<long long>(GetTickCount64())) == Verdict::ends ? FALSE : TRUE;
+    // program as an interrupted one, and passes by exit's handlers.
+    if (judge(static_cast<long long>(GetTickCount64())) != Verdict::ends) {
+        return TRUE;
+    }
+    restoreConsole();
+    return FALSE;
 }
 
 #else

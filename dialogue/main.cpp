@@ -5,6 +5,7 @@
 
 #include "board/grid.h"
 #include "board/render.h"
+#include "dialogue/console.h"
 #include "dialogue/input.h"
 #include "dialogue/instream.h"
 #include "dialogue/interrupt.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     if (status != startTheGame) {
         return status;
     }
+    setUpConsole();
 
     // The run state: the current board, the board as set up, and their size.
     // The grids are static: at a million cells each they would overflow the

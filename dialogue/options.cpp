@@ -3,8 +3,13 @@
 #include <iostream>
 #include <string>
 
+#include "board/cellmode.h"
+#include "board/grid.h"
 #include "board/limits.h"
+#include "board/terminal.h"
+#include "board/window.h"
 #include "dialogue/unicode.h"
+#include "sources/keyboard.h"
 #include "sources/messages.h"
 
 #ifndef LIFE_VERSION
@@ -13,23 +18,39 @@
 
 namespace {
 
-// Kept in step with SYNOPSIS and OPTIONS in the manual page.
-const char* const usage =
-    "Usage: life [--help | --version] [--size ROWSxCOLS] [[--] FILE]\n"
-    "Plays Conway's Game of Life on a small bounded board at a text console.\n"
-    "Set up a board (typed in, loaded from a board file, built in or random),\n"
-    "then play it a generation at a time, restart it or animate it. Every answer\n"
-    "is read from standard input and the game is written to standard output.\n"
-    "\n"
-    "  FILE              start with the board in FILE (.txt, .rle, .cells, .lif)\n"
-    "  --size ROWSxCOLS  boards of up to ROWS rows and COLS columns, each from\n"
-    "                    5 to 1000 (without it, 20 x 40 typed in, 23 x 43 from a\n"
-    "                    file); patterns and random boards are then ROWS x COLS\n"
-    "  --                the next argument is FILE, even if it begins with -\n"
-    "  -h, --help        show this help and exit\n"
-    "  -V, --version     show the version and exit\n"
-    "\n"
-    "The manual: man 6 life\n";
+// "20 x 40": a board's size as the usage text and the refusals give it.
+std::string by(int rows, int cols) { return std::to_string(rows) + " x " + std::to_string(cols); }
+
+// Kept in step with SYNOPSIS and OPTIONS in the manual page. Every figure
+// comes from the limit it states.
+std::string usage() {
+    return "Usage: life [--help | --version] [--size ROWSxCOLS | --size fit]\n"
+           "            [--cells chars | --cells braille] [[--] FILE]\n"
+           "Plays Conway's Game of Life on a small bounded board at a text console.\n"
+           "Set up a board (typed in, loaded from a board file, built in or random),\n"
+           "then play it a generation at a time, restart it or animate it. Every answer\n"
+           "is read from standard input and the game is written to standard output.\n"
+           "\n"
+           "  FILE              start with the board in FILE (.txt, .rle, .cells, .lif)\n"
+           "  --size ROWSxCOLS  boards of up to ROWS rows and COLS columns, each from\n"
+           "                    " +
+           std::to_string(leastSetSize) + " to " + std::to_string(largestSetSize) +
+           " (without it, " + by(maxRows, maxCols) + " typed in, " +
+           by(defaultBoardRows, defaultBoardCols) +
+           " from a\n"
+           "                    file); random boards, and patterns along a side their\n"
+           "                    plane leaves open, are then ROWS x COLS\n"
+           "  --size fit        the largest board the window shows whole\n"
+           "  --cells braille   a braille character shows " +
+           std::to_string(brailleBlockRows) + " rows by " + std::to_string(brailleBlockCols) +
+           " columns of cells\n"
+           "  --cells chars     a character shows one cell, * or blank (the default)\n"
+           "  --                the next argument is FILE, even if it begins with -\n"
+           "  -h, --help        show this help and exit\n"
+           "  -V, --version     show the version and exit\n"
+           "\n"
+           "The manual: man 6 life\n";
+}
 
 // The status of a command line that was used wrongly, as most Unix programs give it.
 constexpr int usageError = 2;
@@ -39,7 +60,17 @@ int refuse(const std::string& what) {
     return usageError;
 }
 
-// Takes the count from 5 to 1000 at text[at] on, leading zeros and all.
+// What the command line asks for, as far as it has been read.
+struct Request {
+    bool help = false;
+    bool version = false;
+    bool fit = false;  // --size fit
+    int rows = 0;      // as the last --size ROWSxCOLS gives them
+    int cols = 0;
+    CellMode cells = CellMode::chars;
+};
+
+// Takes the count from leastSetSize to largestSetSize at text[at] on, leading zeros and all.
 bool takeSizeCount(const std::string& text, std::size_t& at, int& count) {
     const std::size_t start = at;
     count = 0;
@@ -61,33 +92,98 @@ bool readSize(const std::string& value, int& rows, int& cols) {
     return takeSizeCount(value, at, cols) && at == value.size();
 }
 
-const char* const sizeAllowed = "--size takes ROWSxCOLS, each from 5 to 1000";
+// Takes the value of --size: fit, or ROWSxCOLS.
+bool takeSize(const std::string& value, Request& request) {
+    request.fit = value == "fit";
+    return request.fit || readSize(value, request.rows, request.cols);
+}
+
+// Takes the value of --cells.
+bool takeCells(const std::string& value, Request& request) {
+    if (value == "chars" || value == "braille") {
+        request.cells = value == "chars" ? CellMode::chars : CellMode::braille;
+        return true;
+    }
+    return false;
+}
+
+// True if argument is the option name, as name VALUE or name=VALUE.
+bool isValued(const std::string& argument, const std::string& name) {
+    return argument == name || argument.rfind(name + "=", 0) == 0;
+}
+
+// Takes --size or --cells with its value, in the next argument (at then moves
+// past it) or after '='; returns 0 or the status of a refusal.
+int takeValued(const std::string& argument, int argc, const char* const* argv, int& at,
+               Request& request) {
+    const bool size = isValued(argument, "--size");
+    const std::string allowed = size ? "--size takes ROWSxCOLS, each from " +
+                                           std::to_string(leastSetSize) + " to " +
+                                           std::to_string(largestSetSize)
+                                     : "--cells takes chars or braille";
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string::npos && at + 1 == argc) {
+        return refuse(allowed + ", and none is given");
+    }
+    const std::string value =
+        equals == std::string::npos ? std::string(argv[++at]) : argument.substr(equals + 1);
+    const bool taken = size ? takeSize(value, request) : takeCells(value, request);
+    return taken ? 0 : refuse(allowed + ", not '" + shownText(value) + "'");
+}
+
+// Sets rows and cols to the largest board the window shows whole, in the
+// cell mode already set; returns startTheGame, or the status of a refusal.
+int fitToWindow(int& rows, int& cols) {
+    WindowSize window;
+    const WindowFound found = readWindow(window, true);
+    if (found != WindowFound::known) {
+        std::cerr << "life: --size fit takes the size of the window, and "
+                  << (found == WindowFound::noTerminal ? "no standard stream is a terminal"
+                                                       : "the terminal does not give it")
+                  << std::endl;
+        return usageError;
+    }
+    fitWindow(window, rows, cols);
+    if (rows >= leastSetSize && cols >= leastSetSize) {
+        return startTheGame;
+    }
+    std::cerr << "life: --size fit: a window of " << window.lines << " lines by " << window.columns
+              << " columns is too small for a board of " << by(leastSetSize, leastSetSize)
+              << ", which takes " << boardLines(leastSetSize) << " lines by "
+              << boardColumns(leastSetSize) + (window.lastColumnWraps ? 1 : 0) << " columns"
+              << std::endl;
+    return usageError;
+}
+
+// Answers --help, or else --version; returns the status to exit with.
+int answer(const Request& request) {
+    if (request.help) {
+        std::cout << usage() << std::flush;
+    } else {
+        std::cout << "life " << LIFE_VERSION << std::endl;
+    }
+    return 0;
+}
 
 }  // namespace
 
 int handleArguments(int argc, const char* const* argv, const char*& boardFile) {
-    bool help = false;
-    bool version = false;
+    Request request;
     bool options = true;  // until "--"
     boardFile = nullptr;
-    int rows = 0;  // as the last --size gives them
-    int cols = 0;
     for (int at = 1; at < argc; ++at) {
         const std::string argument = argv[at];
         if (options && argument == "--") {
             options = false;
-        } else if (options && (argument == "--size" || argument.rfind("--size=", 0) == 0)) {
-            if (argument == "--size" && at + 1 == argc) {
-                return refuse(std::string(sizeAllowed) + ", and none is given");
-            }
-            const std::string value = argument == "--size" ? argv[++at] : argument.substr(7);
-            if (!readSize(value, rows, cols)) {
-                return refuse(std::string(sizeAllowed) + ", not '" + shownText(value) + "'");
+        } else if (options && (isValued(argument, "--size") || isValued(argument, "--cells"))) {
+            const int status = takeValued(argument, argc, argv, at, request);
+            if (status != 0) {
+                return status;
             }
         } else if (options && (argument == "--help" || argument == "-h")) {
-            help = true;
+            request.help = true;
         } else if (options && (argument == "--version" || argument == "-V")) {
-            version = true;
+            request.version = true;
         } else if (options && argument.size() > 1 && argument[0] == '-') {
             return refuse("unknown option '" + shownText(argument) + "'");
         } else if (boardFile != nullptr) {
@@ -100,14 +196,13 @@ int handleArguments(int argc, const char* const* argv, const char*& boardFile) {
             boardFile = file.c_str();
         }
     }
-    if (help) {
-        std::cout << usage << std::flush;
-        return 0;
+    if (request.help || request.version) {
+        return answer(request);
     }
-    if (version) {
-        std::cout << "life " << LIFE_VERSION << std::endl;
-        return 0;
+    setCellMode(request.cells);
+    if (request.fit && fitToWindow(request.rows, request.cols) != startTheGame) {
+        return usageError;
     }
-    setRunSize(rows, cols);
+    setRunSize(request.rows, request.cols);
     return startTheGame;
 }

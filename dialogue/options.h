@@ -1,7 +1,8 @@
 // The command line. With no arguments the game starts with the set-up menu;
 // with the name of a board file it starts with that file's board. --help and
 // --version are answered and the program ends; --size sets the board size
-// this run allows; anything else is refused.
+// this run allows, given or as large as the window shows whole; --cells sets
+// how boards are shown; anything else is refused.
 #pragma once
 
 // What main does after the command line: start the game, or end at once.

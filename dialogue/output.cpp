@@ -7,6 +7,8 @@
 #include <iostream>
 #include <streambuf>
 
+#include "dialogue/console.h"
+
 namespace {
 
 // The last character handed to standard output; nothing yet counts as a
@@ -58,6 +60,7 @@ class WatchedOutput : public std::streambuf {
         // flushed again on the way out.
         std::cerr.tie(nullptr);
         std::cerr << "life: cannot write to standard output: " << std::strerror(error) << std::endl;
+        restoreConsole();
         std::_Exit(1);
     }
 

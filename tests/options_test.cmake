@@ -21,8 +21,11 @@ endfunction()
 
 foreach(flag --help -h)
   run(0 ${flag})
-  if(NOT out MATCHES "^Usage: life \\[--help \\| --version\\] \\[--size ROWSxCOLS\\] \\[\\[--\\] FILE\\]\n"
-     OR NOT out MATCHES "\n  --size ROWSxCOLS  "
+  if(NOT out MATCHES "^Usage: life \\[--help \\| --version\\] \\[--size ROWSxCOLS \\| --size fit\\]\n            \\[--cells chars \\| --cells braille\\] \\[\\[--\\] FILE\\]\n"
+     OR NOT out MATCHES "\n  --size ROWSxCOLS  boards of up to ROWS rows and COLS columns, each from\n                    5 to 1000 \\(without it, 20 x 40 typed in, 23 x 43 from a\n"
+     OR NOT out MATCHES "\n  --size fit        "
+     OR NOT out MATCHES "\n  --cells braille   a braille character shows 4 rows by 2 columns of cells\n"
+     OR NOT out MATCHES "\n  --cells chars     "
      OR NOT out MATCHES "man 6 life\n$"
      OR NOT err STREQUAL "")
     message(FATAL_ERROR "life ${flag} printed:\n${out}${err}")
@@ -80,6 +83,28 @@ if(NOT err STREQUAL "${sizeAllowed}, not ''; try 'life --help'\n")
   message(FATAL_ERROR "life --size= printed:\n${err}")
 endif()
 
+# --size fit measures the window of the terminal that standard output,
+# standard error or standard input is: here none is one, so it is refused,
+# before anything is printed. --help is answered all the same.
+foreach(arguments "--size;fit" "--size=fit" "--cells;braille;--size;fit" "--size=fit;--size;5x5;--size;fit")
+  run(2 ${arguments})
+  if(NOT out STREQUAL "" OR NOT err STREQUAL "life: --size fit takes the size of the window, and no standard stream is a terminal\n")
+    message(FATAL_ERROR "life ${arguments} printed:\n${out}\nand on standard error:\n${err}")
+  endif()
+endforeach()
+run(0 --size fit --help)
+if(NOT out MATCHES "^Usage: life " OR NOT err STREQUAL "")
+  message(FATAL_ERROR "life --size fit --help printed:\n${out}${err}")
+endif()
+# A size given after fit counts instead.
+set(input ${WORKDIR}/short_game.txt)
+file(WRITE ${input} "3\nx\n6\n")
+run(0 --size fit --size 5x5)
+if(NOT out MATCHES "\nRows: 15,\tColumns: 20,\tLive: 72," OR NOT err STREQUAL "")
+  message(FATAL_ERROR "life --size fit --size 5x5 printed:\n${out}${err}")
+endif()
+unset(input)
+
 # With no arguments, or only --, the game starts as ever.
 foreach(arguments "" "--")
   run(0 ${arguments})
@@ -104,6 +129,12 @@ file(WRITE ${input} "3\nx\n6\n")
 run(0 -- -dot.txt)
 expect_shown("${out}" "Life.\n\n|||\n|*|\n|||\n\nRows: 1,\tColumns: 1,\tLive: 1,\tPercent: 1\n"
   "life -- -dot.txt")
+# Braille, in UTF-8 whatever the locale; the last --cells counts.
+run(0 --cells chars --cells=braille -- -dot.txt)
+expect_shown("${out}" "Life.\n\n|||\n|⠁|\n|||\n\nRows: 1,\tColumns: 1,\tLive: 1,\tPercent: 1\n"
+  "life --cells=braille -- -dot.txt")
+run(0 --cells=braille --cells chars -- -dot.txt)
+expect_shown("${out}" "Life.\n\n|||\n|*|\n|||\n" "life --cells chars -- -dot.txt")
 run(0 "x\ry")
 expect_shown("${out}" "Life.\n\nThe file x<carriage return>y could not be opened: no such file or directory.\nYou have the following options:\n"
   "life x<CR>y")

@@ -40,11 +40,12 @@ struct Session {
     size_t seen = 0;     // where the last awaited text ended
 };
 
-// Starts the program with the arguments, in a window of 24 lines by width columns.
-Session start(std::vector<const char*> arguments = {}, unsigned short width = 80) {
+// Starts the program with the arguments, in a window of height lines by width columns.
+Session start(std::vector<const char*> arguments = {}, unsigned short width = 80,
+              unsigned short height = 24) {
     Session session;
     winsize window{};
-    window.ws_row = 24;
+    window.ws_row = height;
     window.ws_col = width;
     arguments.insert(arguments.begin(), lifePath);
     arguments.push_back(nullptr);
@@ -539,19 +540,56 @@ TEST(Terminal, HelpAndVersionToAHungUpTerminalSayTheyCannotWrite) {
     }
 }
 
-// A board wider than the window is still shown whole, after one line that
-// says so; only once in the run, and only where --size set the size.
-TEST(Terminal, ABoardWiderThanTheWindowIsShownAfterOneWarning) {
-    // A window one column wide is the narrowest there is; 0 would mean no width known.
-    for (const unsigned short width : {40, 1}) {
-        const std::string warning = "life: this board is 62 characters wide and the terminal " +
-                                    std::to_string(width) +
-                                    "; its lines will wrap (a smaller --size fits the window)\r\n";
-        Session session = start({"--size", "30x60"}, width);
+// A board wider or taller than the window is still shown whole, after one
+// line that says so and names both sizes; only once in the run, and only
+// where --size set the size.
+TEST(Terminal, ABoardLargerThanTheWindowIsShownAfterOneWarning) {
+    const struct {
+        std::vector<const char*> arguments;
+        unsigned short height;
+        unsigned short width;  // 1 is the narrowest there is; 0 would mean no width known
+        const char* board;     // what the board and the window take
+        const char* stats;
+    } cases[] = {
+        {{"--size", "30x60"},
+         40,
+         40,
+         "30 x 60 cells takes 35 lines of 62 characters, larger than "
+         "the window's 40 lines of 40",
+         "Rows: 30,\tColumns: 60,"},
+        {{"--size", "30x60"},
+         40,
+         1,
+         "30 x 60 cells takes 35 lines of 62 characters, larger than "
+         "the window's 40 lines of 1",
+         "Rows: 30,\tColumns: 60,"},
+        {{"--size", "30x60"},
+         34,
+         62,
+         "30 x 60 cells takes 35 lines of 62 characters, larger than "
+         "the window's 34 lines of 62",
+         "Rows: 30,\tColumns: 60,"},
+        // In braille a character holds 4 rows by 2 columns of cells.
+        {{"--size", "77x156", "--cells", "braille"},
+         24,
+         80,
+         "77 x 156 cells takes 25 lines of 80 characters, larger than the window's 24 lines of 80",
+         "Rows: 77,\tColumns: 156,"},
+        {{"--cells=braille", "--size=76x157"},
+         24,
+         80,
+         "76 x 157 cells takes 24 lines of 81 characters, larger than the window's 24 lines of 80",
+         "Rows: 76,\tColumns: 157,"},
+    };
+    for (const auto& test : cases) {
+        const std::string warning = std::string("life: this board of ") + test.board +
+                                    " (--size fit gives a board that fits)\r\n";
+        SCOPED_TRACE(warning);
+        Session session = start(test.arguments, test.width, test.height);
         ASSERT_GT(session.pid, 0);
         answer(session, setUpMenu, "4\n");
-        answer(session, warning + std::string(62, '|') + "\r\n", "");
-        answer(session, "Rows: 30,\tColumns: 60,", "");
+        answer(session, warning + "|||", "");
+        answer(session, test.stats, "");
         answer(session, pause, "x\n");
         answer(session, mainMenu, "3\n");
         answer(session, pause, "x\n");
@@ -562,10 +600,19 @@ TEST(Terminal, ABoardWiderThanTheWindowIsShownAfterOneWarning) {
 }
 
 TEST(Terminal, NoWarningWhereTheBoardFitsOrNoSizeWasSet) {
-    const std::pair<std::vector<const char*>, unsigned short> runs[] = {{{"--size", "30x60"}, 62},
-                                                                        {{}, 20}};
-    for (const auto& [arguments, width] : runs) {
-        Session session = start(arguments, width);
+    const struct {
+        std::vector<const char*> arguments;
+        unsigned short height;
+        unsigned short width;
+    } runs[] = {
+        {{"--size", "30x60"}, 35, 62},
+        {{"--size", "76x156", "--cells", "braille"}, 24, 80},
+        {{}, 24, 20},
+        {{"--cells", "braille"}, 5, 5},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.width);
+        Session session = start(run.arguments, run.width, run.height);
         ASSERT_GT(session.pid, 0);
         answer(session, setUpMenu, "4\n");
         answer(session, pause, "x\n");
@@ -573,6 +620,118 @@ TEST(Terminal, NoWarningWhereTheBoardFitsOrNoSizeWasSet) {
         EXPECT_EQ(exitStatus(session), 0);
         EXPECT_EQ(session.screen.find("life: "), std::string::npos) << session.screen;
     }
+}
+
+// --size fit: the largest board that the window shows whole, with its frame
+// and the lines after it (the window's lines - 5 by its columns - 2 cells, or
+// four times the rows and twice the columns in braille), each side at most
+// 1000. The random board is of that size, and no warning comes before it.
+TEST(Terminal, SizeFitGivesTheLargestBoardTheWindowShowsWhole) {
+    const struct {
+        unsigned short height;
+        unsigned short width;
+        const char* cells;
+        const char* stats;
+        int frameWidth;  // the characters of the frame's top line
+    } cases[] = {
+        {24, 80, "chars", "Rows: 19,\tColumns: 78,", 80},
+        {24, 80, "braille", "Rows: 76,\tColumns: 156,", 80},
+        {300, 1100, "chars", "Rows: 295,\tColumns: 1000,", 1002},
+        {300, 1100, "braille", "Rows: 1000,\tColumns: 1000,", 502},
+        // Just large enough for a board of 5 x 5.
+        {10, 7, "chars", "Rows: 5,\tColumns: 5,", 7},
+        // Too small for a board of 5 x 5 at one character a cell, not in braille.
+        {9, 6, "braille", "Rows: 16,\tColumns: 8,", 6},
+        {7, 5, "braille", "Rows: 8,\tColumns: 6,", 5},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.stats);
+        Session session = start({"--cells", test.cells, "--size=fit"}, test.width, test.height);
+        ASSERT_GT(session.pid, 0);
+        answer(session, setUpMenu, "4\n");
+        answer(session, "\r\n" + std::string(static_cast<size_t>(test.frameWidth), '|') + "\r\n",
+               "");
+        answer(session, test.stats, "");
+        answer(session, pause, "x\n");
+        answer(session, mainMenu, "6\n");
+        EXPECT_EQ(exitStatus(session), 0);
+        EXPECT_EQ(session.screen.find("life: "), std::string::npos) << session.screen;
+    }
+}
+
+// A window too small for the smallest board is refused in one line that
+// gives its size and the room that board takes, and so is a terminal that
+// gives no size (0 is unknown); the program ends with 2.
+TEST(Terminal, SizeFitInAWindowTooSmallOrOfNoSizeIsRefused) {
+    const std::string tooSmall = "--size fit: a window of ";
+    const std::string unknown =
+        "--size fit takes the size of the window, and the terminal does "
+        "not give it";
+    const struct {
+        unsigned short height;
+        unsigned short width;
+        const char* cells;
+        std::string refusal;
+    } cases[] = {
+        {9, 6, "chars",
+         tooSmall + "9 lines by 6 columns is too small for a board of 5 x 5, "
+                    "which takes 10 lines by 7 columns"},
+        {24, 6, "chars",
+         tooSmall + "24 lines by 6 columns is too small for a board of 5 x 5, "
+                    "which takes 10 lines by 7 columns"},
+        {6, 80, "braille",
+         tooSmall + "6 lines by 80 columns is too small for a board of 5 x 5, "
+                    "which takes 7 lines by 5 columns"},
+        {24, 4, "braille",
+         tooSmall + "24 lines by 4 columns is too small for a board of 5 x 5, "
+                    "which takes 7 lines by 5 columns"},
+        {0, 0, "chars", unknown},
+        {24, 0, "braille", unknown},
+        {0, 80, "chars", unknown},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.refusal);
+        Session session = start({"--size", "fit", "--cells", test.cells}, test.width, test.height);
+        ASSERT_GT(session.pid, 0);
+        readToEnd(session);
+        EXPECT_EQ(exitStatus(session), 2);
+        EXPECT_EQ(session.screen, "life: " + test.refusal + "\r\n");
+    }
+}
+
+// With standard output and standard error a pipe, the window is that of the
+// terminal standard input is.
+TEST(Terminal, SizeFitMeasuresTheTerminalOfStandardInput) {
+    int output[2] = {-1, -1};
+    ASSERT_EQ(pipe(output), 0);
+    winsize window{};
+    window.ws_row = 30;
+    window.ws_col = 50;
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, &window);
+    if (pid == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        close(output[0]);
+        close(output[1]);
+        execl(lifePath, lifePath, "--size", "fit", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    ASSERT_GT(pid, 0);
+    const std::string keys = "4\nx\n6\n";
+    ASSERT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    std::string shown;
+    char chunk[4096];
+    for (ssize_t got = 0; (got = read(output[0], chunk, sizeof chunk)) > 0;) {
+        shown.append(chunk, static_cast<size_t>(got));
+    }
+    close(output[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(terminal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_NE(shown.find("\nRows: 25,\tColumns: 48,"), std::string::npos) << shown;
 }
 
 }  // namespace

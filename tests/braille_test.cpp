@@ -1,0 +1,167 @@
+// Boards in braille, the room a board takes in the window, and --size fit.
+
+#include "board/braille.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/cellmode.h"
+#include "board/render.h"
+#include "board/terminal.h"
+#include "test_util.h"
+
+namespace {
+
+// Shows boards in braille while it lives.
+class BrailleTest : public testing::Test {
+ protected:
+    void SetUp() override { setCellMode(CellMode::braille); }
+    void TearDown() override { setCellMode(CellMode::chars); }
+};
+
+// A board of the given interior whose rows below the frame are all live, so
+// that a block that reads past the last row shows it.
+void makeFenced(BoardRow* board, int& numRows, int& numCols, const std::vector<std::string>& rows) {
+    makeBoard(board, numRows, numCols, rows);
+    for (int r = numRows + 2; r < checkedRows(numRows); ++r) {
+        std::memset(board[r], liveCell, static_cast<std::size_t>(checkedCols(numCols)));
+    }
+    for (int r = 0; r <= numRows + 1; ++r) {
+        for (int c = numCols + 2; c < checkedCols(numCols); ++c) {
+            board[r][c] = liveCell;
+        }
+    }
+}
+
+// Dots 1, 2, 3 and 7 down the left column of a block, 4, 5, 6 and 8 down the
+// right; dot k is bit k - 1.
+TEST_F(BrailleTest, EachCellOfABlockIsItsOwnDot) {
+    const int dot[4][2] = {{1, 4}, {2, 5}, {3, 6}, {7, 8}};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            std::vector<std::string> rows(4, "  ");
+            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = liveCell;
+            Board board;
+            int numRows = 0;
+            int numCols = 0;
+            makeFenced(board, numRows, numCols, rows);
+            EXPECT_EQ(brailleDots(board, numRows, numCols, 1, 1), 1U << (dot[r][c] - 1))
+                << "row " << r << ", column " << c;
+        }
+    }
+}
+
+// The glider centred at 8 x 8, as two lines of four characters.
+TEST_F(BrailleTest, AGliderPrintsAsTwoLinesInUtf8) {
+    Board board;
+    int numRows = 0;
+    int numCols = 0;
+    makeFenced(board, numRows, numCols,
+               {"        ", "        ", "   *    ", "    *   ", "  ***   ", "        ", "        ",
+                "        "});
+    CoutCapture out;
+    displayBoard(board, numRows, numCols);
+    EXPECT_EQ(out.text(),
+              "||||||\n"
+              "|\u2800\u2820\u2840\u2800|\n"
+              "|\u2800\u2809\u2801\u2800|\n"
+              "||||||\n"
+              "\n");
+}
+
+// A board whose size is no multiple of the block: the last blocks hold only
+// the cells there are, whatever lies beyond the frame; a cell that holds
+// anything but '*' has no dot.
+TEST_F(BrailleTest, PartialBlocksAndInertCellsShowNoDotsBeyondTheBoard) {
+    Board board;
+    int numRows = 0;
+    int numCols = 0;
+    makeFenced(board, numRows, numCols, {"*o*", ".  ", "  *", "   ", "* *"});
+    CoutCapture out;
+    displayBoard(board, numRows, numCols);
+    // Row 5 is the top row of the second line's blocks; column 3 the left
+    // column of each line's last block.
+    EXPECT_EQ(out.text(),
+              "||||\n"
+              "|\u2801\u2805|\n"
+              "|\u2801\u2801|\n"
+              "||||\n"
+              "\n");
+}
+
+TEST_F(BrailleTest, TheSmallestAndTheLargestBoardsKeepTheirFrame) {
+    static Board board;
+    const struct {
+        int rows;
+        int cols;
+        std::size_t lines;      // with the frame and the empty line
+        std::size_t frameWide;  // characters of the frame's top line
+    } cases[] = {{5, 5, 5, 5}, {1000, 1000, 253, 502}, {8, 1, 5, 3}, {1, 8, 4, 6}};
+    for (const auto& test : cases) {
+        fillGrid(board, liveCell);
+        drawBorder(board, test.rows, test.cols);
+        CoutCapture out;
+        displayBoard(board, test.rows, test.cols);
+        const std::string text = out.text();
+        std::size_t lines = 0;
+        for (const char ch : text) {
+            lines += ch == '\n' ? 1 : 0;
+        }
+        EXPECT_EQ(lines, test.lines) << test.rows << " x " << test.cols;
+        EXPECT_EQ(text.find('\n'), test.frameWide) << test.rows << " x " << test.cols;
+        EXPECT_EQ(text.substr(text.size() - test.frameWide - 2),
+                  std::string(test.frameWide, '|') + "\n\n");
+    }
+}
+
+// --- The room a board takes, and --size fit ------------------------------------
+
+TEST(Window, ABoardTakesItsCellsAndFiveLinesAndTwoColumns) {
+    const struct {
+        CellMode mode;
+        int cells;
+        int lines;
+        int columns;
+    } cases[] = {{CellMode::chars, 5, 10, 7},  {CellMode::chars, 1000, 1005, 1002},
+                 {CellMode::braille, 5, 7, 5}, {CellMode::braille, 8, 7, 6},
+                 {CellMode::braille, 9, 8, 7}, {CellMode::braille, 1000, 255, 502}};
+    for (const auto& test : cases) {
+        setCellMode(test.mode);
+        EXPECT_EQ(boardLines(test.cells), test.lines) << test.cells;
+        EXPECT_EQ(boardColumns(test.cells), test.columns) << test.cells;
+    }
+    setCellMode(CellMode::chars);
+}
+
+TEST(Window, FitGivesTheLargestBoardTheWindowShowsWhole) {
+    const struct {
+        CellMode mode;
+        WindowSize window;
+        int rows;
+        int cols;
+    } cases[] = {
+        {CellMode::chars, {24, 80, false}, 19, 78},
+        {CellMode::chars, {24, 80, true}, 19, 77},  // a line as wide as the window wraps
+        {CellMode::chars, {300, 1100, false}, 295, 1000},
+        {CellMode::chars, {1005, 1002, false}, 1000, 1000},
+        {CellMode::chars, {9, 6, false}, 4, 4},
+        {CellMode::braille, {24, 80, false}, 76, 156},
+        {CellMode::braille, {24, 80, true}, 76, 154},
+        {CellMode::braille, {300, 1100, false}, 1000, 1000},
+        {CellMode::braille, {6, 4, false}, 4, 4},
+        {CellMode::braille, {1, 1, false}, -16, -2},
+        {CellMode::braille, {32767, 32767, false}, 1000, 1000},
+    };
+    for (const auto& test : cases) {
+        setCellMode(test.mode);
+        int rows = 0;
+        int cols = 0;
+        fitWindow(test.window, rows, cols);
+        EXPECT_EQ(rows, test.rows) << test.window.lines << " x " << test.window.columns;
+        EXPECT_EQ(cols, test.cols) << test.window.lines << " x " << test.window.columns;
+    }
+    setCellMode(CellMode::chars);
+}
+
+}  // namespace
