@@ -25,9 +25,11 @@ namespace {
 using Count = unsigned char;
 
 // A row is worked in whole spans of this many columns, each a loop of fixed
-// length that compilers turn into vector code at -O2 (whose cost model
-// takes no loop of unknown length); a loop over exactly the board's columns
-// would go one cell at a time.
+// length that compilers turn into vector code at -O2, whose cost model
+// takes neither a loop of unknown length nor a check at run time that two
+// rows do not overlap: hence the spans, and __restrict on every row a loop
+// reads or writes. A loop over exactly the board's columns would go one
+// cell at a time.
 constexpr int span = 32;
 
 // Scratch rows hold a framed row in whole spans from column 1, and the
@@ -37,7 +39,8 @@ constexpr int scratchCols = (gridCols + span - 1) / span * span + span;
 // For each old row above, at and below the row being decided, the live
 // cells among every column and its two neighbours; and copies of the ends
 // of the row and the row below. Static and reused, so that nothing is
-// allocated or cleared per call.
+// allocated or cleared per call: beyond a board's frame they hold what an
+// earlier board left, which decides only columns that are never written back.
 Count rowSums[3][scratchCols];
 char endOfRow[scratchCols];
 char endOfBelow[scratchCols];

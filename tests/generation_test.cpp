@@ -14,6 +14,19 @@
 
 namespace {
 
+// The neighbours of an interior cell that hold a live cell.
+int referenceNeighbours(const BoardRow* board, int r, int c) {
+    int n = 0;
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc) {
+            if ((dr != 0 || dc != 0) && board[r + dr][c + dc] == liveCell) {
+                ++n;
+            }
+        }
+    }
+    return n;
+}
+
 // The rule cell by cell, as plainly as it can be written: count the eight
 // neighbours that hold a live cell, then decide.
 void referenceGeneration(const BoardRow* board, BoardRow* next, int numRows, int numCols) {
@@ -25,14 +38,7 @@ void referenceGeneration(const BoardRow* board, BoardRow* next, int numRows, int
     }
     for (int r = 1; r <= numRows; ++r) {
         for (int c = 1; c <= numCols; ++c) {
-            int n = 0;
-            for (int dr = -1; dr <= 1; ++dr) {
-                for (int dc = -1; dc <= 1; ++dc) {
-                    if ((dr != 0 || dc != 0) && board[r + dr][c + dc] == liveCell) {
-                        ++n;
-                    }
-                }
-            }
+            const int n = referenceNeighbours(board, r, c);
             if (board[r][c] == liveCell && (n < 2 || n > 3)) {
                 next[r][c] = deadCell;
             } else if (board[r][c] == deadCell && n == 3) {
@@ -136,6 +142,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Soup{17, 65, 45, 5}, Soup{40, 97, 30, 30}, Soup{200, 400, 50, 0},
                     Soup{200, 400, 20, 2}, Soup{999, 998, 50, 1}, Soup{1000, 1000, 50, 0},
                     Soup{1000, 1000, 90, 5}));
+
+// countNeighbors, which the generation no longer calls, keeps its
+// contract: every cell of a random board, edges and inert cells among them.
+TEST(Generation, CountNeighborsMatchesTheReference) {
+    std::mt19937 random(11);
+    const Soup soup{9, 13, 50, 20};
+    fillSoup(board, soup, random);
+    for (int r = 1; r <= soup.numRows; ++r) {
+        for (int c = 1; c <= soup.numCols; ++c) {
+            ASSERT_EQ(countNeighbors(board, r, c), referenceNeighbours(board, r, c))
+                << r << "," << c;
+        }
+    }
+}
 
 // What a large board leaves in the engine's own rows never reaches a
 // smaller board after it.
