@@ -1,6 +1,6 @@
-// Benchmarks of the engine and the data-file reader, on a board of the
-// default sizes and on the largest, 1000 x 1000: the cost of a cell or of a
-// byte must not grow with the board.
+// Benchmarks of printing and of the data-file reader, on a board of the
+// default sizes and on the largest, 1000 x 1000: the cost of a byte must not
+// grow with the board. The generation's are in generation_bench.cpp.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "board/generation.h"
 #include "board/limits.h"
 #include "board/render.h"
 #include "sources/boardfile.h"
@@ -19,7 +18,6 @@ namespace {
 
 // Static, as grids of a million cells would overflow the stack.
 Board board;
-Board start;
 
 // A board of the given size, half live at random, framed.
 void randomFill(BoardRow* grid, int numRows, int numCols) {
@@ -31,29 +29,6 @@ void randomFill(BoardRow* grid, int numRows, int numCols) {
     }
     drawBorder(grid, numRows, numCols);
 }
-
-// Items are cells: the time per cell of a generation.
-void nextGenerationOf(benchmark::State& state) {
-    const int numRows = static_cast<int>(state.range(0));
-    const int numCols = static_cast<int>(state.range(1));
-    randomFill(board, numRows, numCols);
-    copyBoard(start, board, numRows, numCols);
-    int turn = 0;
-    for (auto _ : state) {
-        nextGeneration(board, numRows, numCols);
-        benchmark::DoNotOptimize(board);
-        // Random soup settles; start again now and then to keep it busy.
-        if (++turn == 64) {
-            copyBoard(board, start, numRows, numCols);
-            turn = 0;
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * numRows * numCols);
-}
-BENCHMARK(nextGenerationOf)
-    ->Args({20, 40})
-    ->Args({defaultBoardRows, defaultBoardCols})
-    ->Args({1000, 1000});
 
 // Bytes are the bytes printed: the time per byte of a board and its statistics line.
 void displayBoardAndStats(benchmark::State& state) {
@@ -104,5 +79,3 @@ void readBoardFile(benchmark::State& state) {
 BENCHMARK(readBoardFile)->Args({defaultBoardRows, defaultBoardCols})->Args({1000, 1000});
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "board/generation.h"
 
+#include <cstring>
+
 #include "board/grid.h"
 
 int countNeighbors(const BoardRow* board, int row, int col) {
@@ -18,25 +20,127 @@ int countNeighbors(const BoardRow* board, int row, int col) {
     return count;
 }
 
-void nextGeneration(BoardRow* board, int numRows, int numCols) {
-    // Every cell is decided from the old board, so the new generation is
-    // built apart and copied back whole. One scratch grid serves every call:
-    // static, as a grid of a million cells would overflow the stack.
-    static Board newGenBoard;
-    copyBoard(newGenBoard, board, numRows, numCols);
-    for (int r = 1; r <= numRows; ++r) {
-        for (int c = 1; c <= numCols; ++c) {
-            const int n = countNeighbors(board, r, c);
-            const char cell = board[r][c];
-            if (cell == liveCell && (n < 2 || n > 3)) {
-                newGenBoard[r][c] = deadCell;
-            } else if (cell == deadCell && n == 3) {
-                newGenBoard[r][c] = liveCell;
-            }
-            // Anything else keeps its character: survivors, dead cells that
-            // stay dead, and the inert characters a data file may hold.
+namespace {
+
+using Count = unsigned char;
+
+// A row is worked in whole spans of this many columns, each a loop of fixed
+// length that compilers turn into vector code at -O2, whose cost model
+// takes neither a loop of unknown length nor a check at run time that two
+// rows do not overlap: hence the spans, and __restrict on every row a loop
+// reads or writes. A loop over exactly the board's columns would go one
+// cell at a time.
+constexpr int span = 32;
+
+// Scratch rows hold a framed row in whole spans from column 1, and the
+// column after the last span, its right-hand neighbour.
+constexpr int scratchCols = (gridCols + span - 1) / span * span + span;
+
+// For each old row above, at and below the row being decided, the live
+// cells among every column and its two neighbours; and copies of the ends
+// of the row and the row below. Static and reused, so that nothing is
+// allocated or cleared per call: beyond a board's frame they hold what an
+// earlier board left, which decides only columns that are never written back.
+Count rowSums[3][scratchCols];
+char endOfRow[scratchCols];
+char endOfBelow[scratchCols];
+
+// The live cells among column c of a row and its two neighbours.
+Count liveAround(const char* __restrict row, int c) {
+    return static_cast<Count>((row[c - 1] == liveCell) + (row[c] == liveCell) +
+                              (row[c + 1] == liveCell));
+}
+
+// Fills the sums of spans firstSpan to endSpan - 1 from a row.
+void sumRow(const char* __restrict row, Count* __restrict sums, int firstSpan, int endSpan) {
+    for (int s = firstSpan; s < endSpan; ++s) {
+        const int first = s * span + 1;
+        for (int k = 0; k < span; ++k) {
+            sums[first + k] = liveAround(row, first + k);
         }
     }
-    drawBorder(newGenBoard, numRows, numCols);
-    copyBoard(board, newGenBoard, numRows, numCols);
+}
+
+// Decides the cells of spans firstSpan to endSpan - 1 of a row in place,
+// from its old cells and the sums of the rows around it, and sums the row
+// below on the way. With the cell itself among the nine counted, 3 is
+// always live and 4 keeps a live cell live. Live and dead differ in the bits
+// of liveBits alone, so the rule sets only those; any other character keeps
+// all of its bits, and no cell takes a branch.
+void decideRow(char* __restrict row, const char* __restrict below,
+               const Count* __restrict aboveSums, const Count* __restrict sameSums,
+               Count* __restrict belowSums, int firstSpan, int endSpan) {
+    constexpr auto liveBits = static_cast<Count>(liveCell ^ deadCell);
+    for (int s = firstSpan; s < endSpan; ++s) {
+        const int first = s * span + 1;
+        for (int k = 0; k < span; ++k) {
+            const int c = first + k;
+            const Count belowSum = liveAround(below, c);
+            belowSums[c] = belowSum;
+            const auto nine = static_cast<Count>(aboveSums[c] + sameSums[c] + belowSum);
+            const auto cell = static_cast<Count>(row[c]);
+            const Count live = 0U - static_cast<Count>(cell == static_cast<Count>(liveCell));
+            const Count dead = 0U - static_cast<Count>(cell == static_cast<Count>(deadCell));
+            const Count three = 0U - static_cast<Count>(nine == 3);
+            const Count four = 0U - static_cast<Count>(nine == 4);
+            const auto ruled = static_cast<Count>((live | dead) & liveBits);
+            const auto set = static_cast<Count>((three | (four & live)) & ruled);
+            row[c] = static_cast<char>((cell & static_cast<Count>(~ruled)) | set);
+        }
+    }
+}
+
+// Where a board's row splits: the whole spans within its interior are
+// worked on the board itself; the last span, which would reach past the
+// frame, on copies of the row's end, from column cut on.
+struct RowSplit {
+    int whole;
+    int spans;
+    int cut;
+    std::size_t endWidth;  // columns cut to the frame's, numCols + 1
+};
+
+RowSplit splitOf(int numCols) {
+    const int whole = numCols / span;
+    const int cut = whole * span;
+    return {whole, (numCols + span - 1) / span, cut, static_cast<std::size_t>(numCols + 2 - cut)};
+}
+
+// Fills sums from a board's row.
+void sumBoardRow(const char* row, Count* sums, const RowSplit& split) {
+    sumRow(row, sums, 0, split.whole);
+    std::memcpy(endOfRow + split.cut, row + split.cut, split.endWidth);
+    sumRow(endOfRow, sums, split.whole, split.spans);
+}
+
+}  // namespace
+
+void nextGeneration(BoardRow* board, int numRows, int numCols) {
+    // The board is decided row by row in place: a row needs the old rows
+    // above and below it only through their sums, which are kept, and the
+    // old row below itself, not yet decided. The frame is read as it
+    // stands, as countNeighbors reads it, and drawn anew.
+    if (numRows > 0 && numCols > 0) {
+        const RowSplit split = splitOf(numCols);
+        int above = 0;
+        int same = 1;
+        int below = 2;
+        sumBoardRow(board[0], rowSums[above], split);
+        sumBoardRow(board[1], rowSums[same], split);
+        for (int r = 1; r <= numRows; ++r) {
+            // The end's copies are made before the whole spans change the row.
+            std::memcpy(endOfRow + split.cut, board[r] + split.cut, split.endWidth);
+            std::memcpy(endOfBelow + split.cut, board[r + 1] + split.cut, split.endWidth);
+            decideRow(board[r], board[r + 1], rowSums[above], rowSums[same], rowSums[below], 0,
+                      split.whole);
+            decideRow(endOfRow, endOfBelow, rowSums[above], rowSums[same], rowSums[below],
+                      split.whole, split.spans);
+            std::memcpy(board[r] + split.cut + 1, endOfRow + split.cut + 1, split.endWidth - 2);
+            const int spent = above;
+            above = same;
+            same = below;
+            below = spent;
+        }
+    }
+    drawBorder(board, numRows, numCols);
 }

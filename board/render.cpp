@@ -11,6 +11,27 @@
 
 namespace {
 
+// A row is counted in whole spans of this many cells, each a loop of fixed
+// length that compilers turn into vector code at -O2, and the rest one by one.
+constexpr int countSpan = 32;
+
+// The live cells in columns 1 to numCols of one row.
+int liveCells(const char* row, int numCols) {
+    int live = 0;
+    int c = 1;
+    for (; c + countSpan - 1 <= numCols; c += countSpan) {
+        unsigned char inSpan = 0;
+        for (int k = 0; k < countSpan; ++k) {
+            inSpan = static_cast<unsigned char>(inSpan + (row[c + k] == liveCell));
+        }
+        live += inSpan;
+    }
+    for (; c <= numCols; ++c) {
+        live += row[c] == liveCell;
+    }
+    return live;
+}
+
 // The fraction as the stream writes it by default, six significant digits,
 // but never with an exponent: below 0.0001, which only a board of more than
 // 10,000 cells gives, the stream would write 5e-06 where 0.000005 is meant.
@@ -52,11 +73,7 @@ void displayBoard(const BoardRow* board, int numRows, int numCols) {
 void displayStats(const BoardRow* board, int numRows, int numCols) {
     int live = 0;
     for (int r = 1; r <= numRows; ++r) {
-        for (int c = 1; c <= numCols; ++c) {
-            if (board[r][c] == liveCell) {
-                ++live;
-            }
-        }
+        live += liveCells(board[r], numCols);
     }
     const int cells = numRows * numCols;
     const double fraction = static_cast<double>(live) / static_cast<double>(cells);

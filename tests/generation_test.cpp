@@ -1,0 +1,178 @@
+// The generation against a plain reference kept here: random boards of every
+// size and density, inert characters among the cells, and nothing read or
+// written beyond the framed board.
+
+#include "board/generation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "test_util.h"
+
+namespace {
+
+// The neighbours of an interior cell that hold a live cell.
+int referenceNeighbours(const BoardRow* board, int r, int c) {
+    int n = 0;
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc) {
+            if ((dr != 0 || dc != 0) && board[r + dr][c + dc] == liveCell) {
+                ++n;
+            }
+        }
+    }
+    return n;
+}
+
+// The rule cell by cell, as plainly as it can be written: count the eight
+// neighbours that hold a live cell, then decide.
+void referenceGeneration(const BoardRow* board, BoardRow* next, int numRows, int numCols) {
+    for (int r = 0; r <= numRows + 1; ++r) {
+        for (int c = 0; c <= numCols + 1; ++c) {
+            const bool frame = r == 0 || r == numRows + 1 || c == 0 || c == numCols + 1;
+            next[r][c] = frame ? borderCell : board[r][c];
+        }
+    }
+    for (int r = 1; r <= numRows; ++r) {
+        for (int c = 1; c <= numCols; ++c) {
+            const int n = referenceNeighbours(board, r, c);
+            if (board[r][c] == liveCell && (n < 2 || n > 3)) {
+                next[r][c] = deadCell;
+            } else if (board[r][c] == deadCell && n == 3) {
+                next[r][c] = liveCell;
+            }
+        }
+    }
+}
+
+// Characters a board file may leave among the cells. Some differ from a
+// live or a dead cell in one bit, some have the high bit set (negative
+// where char is signed), and one is the frame's own.
+const char inertCells[] = {'.', 'o',  '-',  '#',    '|',    '(',    '"',
+                           '+', '\0', '\n', '\x80', '\xA0', '\xAA', '\xFF'};
+
+struct Soup {
+    int numRows;
+    int numCols;
+    int livePercent;   // of the cells that are live or dead
+    int inertPercent;  // of all the cells
+};
+
+void PrintTo(const Soup& soup, std::ostream* out) {
+    *out << soup.numRows << "x" << soup.numCols << " live " << soup.livePercent << "% inert "
+         << soup.inertPercent << "%";
+}
+
+// Fills a framed board of the soup's size at random, and the checked
+// margin beyond its frame with live cells, which would count if read.
+void fillSoup(BoardRow* board, const Soup& soup, std::mt19937& random) {
+    for (int r = 0; r < checkedRows(soup.numRows); ++r) {
+        std::memset(board[r], liveCell, static_cast<std::size_t>(checkedCols(soup.numCols)));
+    }
+    for (int r = 1; r <= soup.numRows; ++r) {
+        for (int c = 1; c <= soup.numCols; ++c) {
+            if (static_cast<int>(random() % 100) < soup.inertPercent) {
+                board[r][c] = inertCells[random() % sizeof inertCells];
+            } else {
+                board[r][c] =
+                    static_cast<int>(random() % 100) < soup.livePercent ? liveCell : deadCell;
+            }
+        }
+    }
+    drawBorder(board, soup.numRows, soup.numCols);
+}
+
+// Copies the framed board of that size and the checked margin beyond it.
+void copyChecked(BoardRow* dst, const BoardRow* src, int numRows, int numCols) {
+    for (int r = 0; r < checkedRows(numRows); ++r) {
+        std::memcpy(dst[r], src[r], static_cast<std::size_t>(checkedCols(numCols)));
+    }
+}
+
+// The first row, or the margin, where the two grids differ ("" where none
+// does), over the framed board and the margin beyond it.
+std::string firstDifference(const BoardRow* got, const BoardRow* expected, int numRows,
+                            int numCols) {
+    for (int r = 0; r < checkedRows(numRows); ++r) {
+        const auto width = static_cast<std::size_t>(checkedCols(numCols));
+        if (std::memcmp(got[r], expected[r], width) != 0) {
+            return "row " + std::to_string(r) + ":\n  got      [" + std::string(got[r], width) +
+                   "]\n  expected [" + std::string(expected[r], width) + "]";
+        }
+    }
+    return "";
+}
+
+// Static, as grids of a million cells would overflow the stack.
+Board board;
+Board expected;
+
+class GenerationSoup : public testing::TestWithParam<Soup> {};
+
+// Several generations in a row, each against the reference, margin and all.
+TEST_P(GenerationSoup, MatchesTheReference) {
+    const Soup soup = GetParam();
+    std::mt19937 random(static_cast<unsigned>(soup.numRows * 7919 + soup.numCols * 31 +
+                                              soup.livePercent + soup.inertPercent * 1000));
+    fillSoup(board, soup, random);
+    copyChecked(expected, board, soup.numRows, soup.numCols);
+    for (int turn = 1; turn <= 4; ++turn) {
+        static Board old;
+        copyBoard(old, expected, soup.numRows, soup.numCols);
+        referenceGeneration(old, expected, soup.numRows, soup.numCols);
+        nextGeneration(board, soup.numRows, soup.numCols);
+        ASSERT_EQ(firstDifference(board, expected, soup.numRows, soup.numCols), "")
+            << "after generation " << turn;
+    }
+}
+
+// Sizes around the widths the rows are worked in, the thinnest boards, and
+// the largest; densities from empty to full; no inert cells, some, all.
+INSTANTIATE_TEST_SUITE_P(
+    Boards, GenerationSoup,
+    testing::Values(Soup{1, 1, 50, 0}, Soup{1, 1, 100, 0}, Soup{2, 2, 100, 0}, Soup{3, 3, 60, 0},
+                    Soup{5, 5, 40, 20}, Soup{1, 43, 50, 0}, Soup{23, 1, 50, 0},
+                    Soup{1, 1000, 50, 10}, Soup{1000, 1, 50, 10}, Soup{23, 43, 0, 0},
+                    Soup{23, 43, 35, 0}, Soup{23, 43, 100, 0}, Soup{23, 43, 50, 10},
+                    Soup{23, 43, 50, 100}, Soup{20, 31, 50, 5}, Soup{20, 32, 50, 5},
+                    Soup{20, 33, 50, 5}, Soup{17, 63, 45, 5}, Soup{17, 64, 45, 5},
+                    Soup{17, 65, 45, 5}, Soup{40, 97, 30, 30}, Soup{200, 400, 50, 0},
+                    Soup{200, 400, 20, 2}, Soup{999, 998, 50, 1}, Soup{1000, 1000, 50, 0},
+                    Soup{1000, 1000, 90, 5}));
+
+// countNeighbors, which the generation no longer calls, keeps its
+// contract: every cell of a random board, edges and inert cells among them.
+TEST(Generation, CountNeighborsMatchesTheReference) {
+    std::mt19937 random(11);
+    const Soup soup{9, 13, 50, 20};
+    fillSoup(board, soup, random);
+    for (int r = 1; r <= soup.numRows; ++r) {
+        for (int c = 1; c <= soup.numCols; ++c) {
+            ASSERT_EQ(countNeighbors(board, r, c), referenceNeighbours(board, r, c))
+                << r << "," << c;
+        }
+    }
+}
+
+// What a large board leaves in the engine's own rows never reaches a
+// smaller board after it.
+TEST(Generation, AnEarlierBoardLeavesNothingBehind) {
+    std::mt19937 random(5);
+    fillSoup(board, Soup{maxInteriorRows, maxInteriorCols, 100, 0}, random);
+    nextGeneration(board, maxInteriorRows, maxInteriorCols);
+    for (const Soup& small : {Soup{3, 3, 0, 0}, Soup{20, 40, 0, 0}, Soup{6, 70, 10, 50}}) {
+        fillSoup(board, small, random);
+        copyChecked(expected, board, small.numRows, small.numCols);
+        static Board old;
+        copyBoard(old, board, small.numRows, small.numCols);
+        referenceGeneration(old, expected, small.numRows, small.numCols);
+        nextGeneration(board, small.numRows, small.numCols);
+        EXPECT_EQ(firstDifference(board, expected, small.numRows, small.numCols), "")
+            << small.numRows << "x" << small.numCols;
+    }
+}
+
+}  // namespace
