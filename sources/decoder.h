@@ -34,6 +34,10 @@ class TextBuffer : public std::streambuf {
     long nextUnit();
     long nextCharacter();
     std::size_t put(long code, char* out) const;
+    std::size_t passUtf8(char* out, std::size_t space);
+    long unitAt(std::size_t at) const;
+    std::size_t decodeUtf16(char* out, std::size_t space);
+    std::size_t decodeBlock(char* out, std::size_t space);
 
     ReadBytes read_;
     void* source_;

@@ -62,21 +62,27 @@ bool readOwnFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols
     }
     numRows = static_cast<int>(rows.value);
     numCols = static_cast<int>(cols.value);
+    // The cells are taken straight from the buffer, white space skipped as
+    // formatted extraction skips it: the stream's >> would make a sentry for
+    // each of up to a million cells.
+    std::streambuf& text = *in.rdbuf();
     for (int r = 1; r <= numRows; ++r) {
         for (int c = 1; c <= numCols; ++c) {
-            char cell = 0;
-            if (!(in >> cell)) {
+            int cell = text.sbumpc();
+            while (isSpace(cell)) {
+                cell = text.sbumpc();
+            }
+            if (cell == eof) {
                 problem = "ends before its last cell";
                 return false;
             }
             // A cell is shown as it is, so only a printable character is one.
             if (cell < '!' || cell > '~') {
-                problem = "has " + takeCharacterName(in, static_cast<unsigned char>(cell)) +
-                          " at row " + std::to_string(r) + ", column " + std::to_string(c) +
-                          "; a cell is a printable character";
+                problem = "has " + takeCharacterName(in, cell) + " at row " + std::to_string(r) +
+                          ", column " + std::to_string(c) + "; a cell is a printable character";
                 return false;
             }
-            board[r][c] = cell == fileDeadCell ? deadCell : cell;
+            board[r][c] = cell == fileDeadCell ? deadCell : static_cast<char>(cell);
         }
     }
     return true;
