@@ -176,11 +176,19 @@ long TextBuffer::unitAt(std::size_t at) const {
 }
 
 std::size_t TextBuffer::decodeUtf16(char* out, std::size_t space) {
+    const std::size_t highByte = encoding_ == Encoding::utf16le ? 1 : 0;
     std::size_t size = 0;
     std::size_t at = blockAt_;
     // A unit whose meaning depends on bytes not yet in the block (half a
     // unit, a CR or a high surrogate last in it) ends the pass.
     while (blockEnd_ - at >= 2 && size + longestCharacter <= space) {
+        // Most units are ASCII, which stays one byte.
+        const auto ascii = static_cast<unsigned char>(block_[at + 1 - highByte]);
+        if (block_[at + highByte] == 0 && ascii < 0x80 && ascii != '\r') {
+            out[size++] = static_cast<char>(ascii);
+            at += 2;
+            continue;
+        }
         long code = unitAt(at);
         std::size_t used = 2;
         const bool paired = code >= 0xD800 && code < 0xDC00;
@@ -198,11 +206,7 @@ std::size_t TextBuffer::decodeUtf16(char* out, std::size_t space) {
         } else if (code >= 0xDC00 && code <= 0xDFFF) {
             code = replacement;
         }
-        if (code < 0x80) {
-            out[size++] = static_cast<char>(code);
-        } else {
-            size += put(code, out + size);
-        }
+        size += put(code, out + size);
         at += used;
     }
     blockAt_ = at;
