@@ -104,8 +104,10 @@ std::string randomUtf8(std::mt19937& random, std::size_t count) {
 // A text of count UTF-16 units with CR, LF, pairs, lone halves of pairs and characters of
 // every UTF-8 length, after the mark of the given byte order.
 std::string randomUtf16(std::mt19937& random, std::size_t count, bool bigEndian) {
-    static const char16_t units[] = {u'a',   u'*',   u' ',   u'\n',  u'\r',  0x00E9, 0x07FF, 0x0800,
-                                     0x20AC, 0xFFFF, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xFEFF, 0};
+    // Among them units one of whose bytes alone would be ASCII, even a line end.
+    static const char16_t units[] = {u'a',   u'*',   u' ',   u'\n',  u'\r',  0x00E9, 0x0141,
+                                     0x2A00, 0x2A2A, 0x0D0A, 0x0A0D, 0x07FF, 0x0800, 0x20AC,
+                                     0xFFFF, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xFEFF, 0};
     std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
     for (std::size_t n = 0; n < count; ++n) {
         const char16_t unit = units[random() % std::size(units)];
@@ -130,10 +132,23 @@ std::vector<std::string> randomTexts(std::mt19937& random, std::size_t count, in
     return texts;
 }
 
-void expectSame(const Decoded& actual, const Decoded& expected, const std::string& bytes,
-                const std::string& how) {
-    EXPECT_EQ(actual.failed, expected.failed) << how << " " << readable(bytes);
-    EXPECT_EQ(actual.text, expected.text) << how << " " << readable(bytes);
+// Whether the decoder gave the same both ways; the first difference ends a test, so that
+// one fault shows once, not at every split of every text.
+testing::AssertionResult sameText(const Decoded& actual, const Decoded& expected) {
+    if (actual.failed != expected.failed) {
+        return testing::AssertionFailure() << (actual.failed ? "failed" : "did not fail");
+    }
+    if (actual.text != expected.text) {
+        std::size_t at = 0;
+        while (at < actual.text.size() && at < expected.text.size() &&
+               actual.text[at] == expected.text[at]) {
+            ++at;
+        }
+        return testing::AssertionFailure()
+               << "from byte " << at << " of the text gave " << readable(actual.text.substr(at))
+               << ", not " << readable(expected.text.substr(at));
+    }
+    return testing::AssertionSuccess();
 }
 
 // --- The decoder ---------------------------------------------------------------------------
@@ -144,8 +159,9 @@ TEST(BlockDecoding, ShortTextsSplitAtEveryPlace) {
         const Decoded expected = decodeByBytes(bytes);
         for (std::size_t first = 1; first <= bytes.size(); ++first) {
             for (const std::size_t chunk : {1U, 2U, 3U, 5U, 4096U}) {
-                expectSame(decodeByBlocks({bytes, first, chunk}), expected, bytes,
-                           "first " + std::to_string(first) + ", then " + std::to_string(chunk));
+                ASSERT_TRUE(sameText(decodeByBlocks({bytes, first, chunk}), expected))
+                    << "first " + std::to_string(first) + ", then " + std::to_string(chunk) << " "
+                    << readable(bytes);
             }
         }
     }
@@ -158,12 +174,12 @@ TEST(BlockDecoding, LongTextsInBlocksOfEverySize) {
     for (const std::string& bytes : randomTexts(random, 1500, 3)) {
         const Decoded expected = decodeByBytes(bytes);
         for (std::size_t first = 1; first <= 64; ++first) {
-            expectSame(decodeByBlocks({bytes, first, 4096}), expected, bytes,
-                       "first " + std::to_string(first));
+            ASSERT_TRUE(sameText(decodeByBlocks({bytes, first, 4096}), expected))
+                << "first " + std::to_string(first) << " " << readable(bytes);
         }
         for (const std::size_t chunk : {7U, 509U, 1021U, 1024U, 4095U}) {
-            expectSame(decodeByBlocks({bytes, chunk, chunk}), expected, bytes,
-                       "blocks of " + std::to_string(chunk));
+            ASSERT_TRUE(sameText(decodeByBlocks({bytes, chunk, chunk}), expected))
+                << "blocks of " + std::to_string(chunk) << " " << readable(bytes);
         }
     }
 }
@@ -176,10 +192,9 @@ TEST(BlockDecoding, AFailedReadEndsTheTextThere) {
             Decoded expected = decodeByBytes(bytes.substr(0, failAt));
             expected.failed = failAt < bytes.size();
             for (const std::size_t chunk : {1U, 3U, 4096U}) {
-                Chunked source{bytes, chunk, chunk, failAt};
-                source.failAt = failAt < bytes.size() ? failAt : std::string::npos;
-                expectSame(decodeByBlocks(source), expected, bytes,
-                           "failing at " + std::to_string(failAt));
+                const std::size_t failure = failAt < bytes.size() ? failAt : std::string::npos;
+                ASSERT_TRUE(sameText(decodeByBlocks({bytes, chunk, chunk, failure}), expected))
+                    << "failing at " + std::to_string(failAt) << " " << readable(bytes);
             }
         }
     }
@@ -270,11 +285,11 @@ TEST(BlockReading, EveryReaderGivesWhatItGivesByBytes) {
         for (const std::size_t chunk : {1U, 2U, 5U, 4096U}) {
             const std::size_t first = 1 + random() % bytes.size();
             const auto loaded = loadByBlocks({bytes, first, chunk});
-            EXPECT_EQ(loaded->problem, expected->problem) << readable(bytes);
-            EXPECT_EQ(loaded->ok, expected->ok) << readable(bytes);
-            EXPECT_EQ(loaded->numRows, expected->numRows) << readable(bytes);
-            EXPECT_EQ(loaded->numCols, expected->numCols) << readable(bytes);
-            EXPECT_TRUE(sameGrid(loaded->board, expected->board)) << readable(bytes);
+            const bool same = loaded->ok == expected->ok && loaded->numRows == expected->numRows &&
+                              loaded->numCols == expected->numCols &&
+                              sameGrid(loaded->board, expected->board);
+            ASSERT_EQ(loaded->problem, expected->problem) << readable(bytes);
+            ASSERT_TRUE(same) << "another board from " << readable(bytes);
         }
     }
 }
