@@ -104,10 +104,11 @@ std::string randomUtf8(std::mt19937& random, std::size_t count) {
 // A text of count UTF-16 units with CR, LF, pairs, lone halves of pairs and characters of
 // every UTF-8 length, after the mark of the given byte order.
 std::string randomUtf16(std::mt19937& random, std::size_t count, bool bigEndian) {
-    // Among them units one of whose bytes alone would be ASCII, even a line end.
-    static const char16_t units[] = {u'a',   u'*',   u' ',   u'\n',  u'\r',  0x00E9, 0x0141,
-                                     0x2A00, 0x2A2A, 0x0D0A, 0x0A0D, 0x07FF, 0x0800, 0x20AC,
-                                     0xFFFF, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xFEFF, 0};
+    // Among them units one of whose bytes alone would be ASCII, even a line end, and the
+    // units on either side of the halves of pairs.
+    static const char16_t units[] = {u'a',   u'*',   u' ',   u'\n',  u'\r',  0x00E9, 0x0141, 0x2A00,
+                                     0x2A2A, 0x0D0A, 0x0A0D, 0x07FF, 0x0800, 0x20AC, 0xFFFF, 0xD7FF,
+                                     0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xE000, 0xFEFF, 0};
     std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
     for (std::size_t n = 0; n < count; ++n) {
         const char16_t unit = units[random() % std::size(units)];
