@@ -1,5 +1,6 @@
 #include "sources/decoder.h"
 
+#include <cstring>
 #include <istream>
 
 #include "sources/characters.h"
@@ -137,14 +138,105 @@ std::size_t TextBuffer::put(long code, char* out) const {
     return size;
 }
 
+std::size_t TextBuffer::passUtf8(char* out, std::size_t space) {
+    const char* from = block_ + blockAt_;
+    const char* const end = block_ + blockEnd_;
+    std::size_t size = 0;
+    while (from < end && size < space) {
+        const auto span = static_cast<std::size_t>(end - from) < space - size
+                              ? static_cast<std::size_t>(end - from)
+                              : space - size;
+        const void* const carriageReturn = std::memchr(from, '\r', span);
+        const std::size_t plain =
+            carriageReturn == nullptr
+                ? span
+                : static_cast<std::size_t>(static_cast<const char*>(carriageReturn) - from);
+        std::memcpy(out + size, from, plain);
+        size += plain;
+        from += plain;
+        if (carriageReturn == nullptr) {
+            continue;
+        }
+        // Whether a LF follows a CR last in the block, the next block says.
+        if (from + 1 == end) {
+            break;
+        }
+        out[size++] = '\n';
+        from += from[1] == '\n' ? 2 : 1;
+    }
+    blockAt_ = static_cast<std::size_t>(from - block_);
+    return size;
+}
+
+long TextBuffer::unitAt(std::size_t at) const {
+    const auto first = static_cast<unsigned char>(block_[at]);
+    const auto second = static_cast<unsigned char>(block_[at + 1]);
+    return encoding_ == Encoding::utf16le ? static_cast<long>(second << 8U | first)
+                                          : static_cast<long>(first << 8U | second);
+}
+
+std::size_t TextBuffer::decodeUtf16(char* out, std::size_t space) {
+    const std::size_t highByte = encoding_ == Encoding::utf16le ? 1 : 0;
+    std::size_t size = 0;
+    std::size_t at = blockAt_;
+    // A unit whose meaning depends on bytes not yet in the block (half a
+    // unit, a CR or a high surrogate last in it) ends the pass.
+    while (blockEnd_ - at >= 2 && size + longestCharacter <= space) {
+        // Most units are ASCII, which stays one byte.
+        const auto ascii = static_cast<unsigned char>(block_[at + 1 - highByte]);
+        if (block_[at + highByte] == 0 && ascii < 0x80 && ascii != '\r') {
+            out[size++] = static_cast<char>(ascii);
+            at += 2;
+            continue;
+        }
+        long code = unitAt(at);
+        std::size_t used = 2;
+        const bool paired = code >= 0xD800 && code < 0xDC00;
+        if ((code == '\r' || paired) && blockEnd_ - at < 4) {
+            break;
+        }
+        if (code == '\r') {
+            code = '\n';
+            used = unitAt(at + 2) == '\n' ? 4 : 2;
+        } else if (paired) {
+            const long low = unitAt(at + 2);
+            const bool isLow = low >= 0xDC00 && low <= 0xDFFF;
+            code = isLow ? 0x10000 + ((code - 0xD800) << 10U) + (low - 0xDC00) : replacement;
+            used = isLow ? 4 : 2;
+        } else if (code >= 0xDC00 && code <= 0xDFFF) {
+            code = replacement;
+        }
+        size += put(code, out + size);
+        at += used;
+    }
+    blockAt_ = at;
+    return size;
+}
+
+std::size_t TextBuffer::decodeBlock(char* out, std::size_t space) {
+    // Bytes held back from the mark, and a unit held back after a CR or a
+    // high surrogate, go through nextCharacter first.
+    if (encoding_ == Encoding::unknown || unreadCount_ > 0 || pendingUnit_ != noUnit) {
+        return 0;
+    }
+    return encoding_ == Encoding::utf8 ? passUtf8(out, space) : decodeUtf16(out, space);
+}
+
 TextBuffer::int_type TextBuffer::underflow() {
     // A source read a byte at a time is decoded a character at a time, so
     // that nothing is taken from it beyond what the readers take. Otherwise
-    // as much as fits: a character is put only while the longest one still
-    // fits after the bytes already put.
-    const std::size_t room = blockSize_ == 1 ? 1 : sizeof out_ - (longestCharacter - 1);
+    // as much as fits: the bytes in the block are decoded in one pass, and
+    // what the pass leaves (the mark, a character across two blocks, the
+    // next block) a character at a time, each put only while the longest
+    // one still fits after the bytes already put.
+    const bool whole = blockSize_ > 1;
+    const std::size_t room = whole ? sizeof out_ - (longestCharacter - 1) : 1;
     std::size_t size = 0;
     while (size < room) {
+        size += whole ? decodeBlock(out_ + size, sizeof out_ - size) : 0;
+        if (size >= room) {
+            break;
+        }
         const long code = nextCharacter();
         if (code == noUnit) {
             break;

@@ -34,6 +34,13 @@ class TextBuffer : public std::streambuf {
     long nextUnit();
     long nextCharacter();
     std::size_t put(long code, char* out) const;
+    // The passes over the bytes left in the block: each puts at most space bytes into out,
+    // stops before what needs the next block, and returns how many it put.
+    std::size_t passUtf8(char* out, std::size_t space);
+    std::size_t decodeUtf16(char* out, std::size_t space);
+    std::size_t decodeBlock(char* out, std::size_t space);
+    // The UTF-16 unit of the two bytes at block_[at].
+    [[nodiscard]] long unitAt(std::size_t at) const;
 
     ReadBytes read_;
     void* source_;

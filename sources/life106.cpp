@@ -9,13 +9,15 @@
 
 bool readLife106(std::istream& in, long long firstLine, Pattern& pattern, std::string& problem) {
     startPattern(pattern);
-    for (long long line = firstLine + 1; in.peek() != eof; ++line) {
+    // Straight from the buffer, as the scanner reads: no sentry for each line.
+    std::streambuf& text = *in.rdbuf();
+    for (long long line = firstLine + 1; text.sgetc() != eof; ++line) {
         if (onlyBlanksLeft(in)) {
             skipLine(in);
             continue;
         }
-        if (in.peek() == '#') {
-            in.get();
+        if (text.sgetc() == '#') {
+            text.sbumpc();
             if (!takeText(in, "R")) {
                 skipLine(in);  // a comment
             } else if (!takeRule(in, pattern.plane, problem)) {

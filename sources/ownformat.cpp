@@ -38,6 +38,41 @@ bool withinBoard(const Count& count, int largest) {
     return count.value >= 1 && count.value <= largest;
 }
 
+// The cell as the board keeps it: a dead one as deadCell. Chosen without a branch, as live and
+// dead cells come in no order a branch could foresee.
+char storedCell(int cell) {
+    const bool dead = cell == fileDeadCell;
+    return static_cast<char>(cell + dead * (deadCell - fileDeadCell));
+}
+
+// Reads every interior cell in row order.
+bool readCells(std::istream& in, BoardRow* board, int numRows, int numCols, std::string& problem) {
+    // The cells are taken straight from the buffer, white space skipped as
+    // formatted extraction skips it: the stream's >> would make a sentry for
+    // each of up to a million cells.
+    std::streambuf& text = *in.rdbuf();
+    for (int r = 1; r <= numRows; ++r) {
+        for (int c = 1; c <= numCols; ++c) {
+            int cell = text.sbumpc();
+            while (isSpace(cell)) {
+                cell = text.sbumpc();
+            }
+            if (cell == eof) {
+                problem = "ends before its last cell";
+                return false;
+            }
+            // A cell is shown as it is, so only a printable character is one.
+            if (cell < '!' || cell > '~') {
+                problem = "has " + takeCharacterName(in, cell) + " at row " + std::to_string(r) +
+                          ", column " + std::to_string(c) + "; a cell is a printable character";
+                return false;
+            }
+            board[r][c] = storedCell(cell);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool readOwnFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols,
@@ -63,22 +98,5 @@ bool readOwnFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols
     }
     numRows = static_cast<int>(rows.value);
     numCols = static_cast<int>(cols.value);
-    for (int r = 1; r <= numRows; ++r) {
-        for (int c = 1; c <= numCols; ++c) {
-            char cell = 0;
-            if (!(in >> cell)) {
-                problem = "ends before its last cell";
-                return false;
-            }
-            // A cell is shown as it is, so only a printable character is one.
-            if (cell < '!' || cell > '~') {
-                problem = "has " + takeCharacterName(in, static_cast<unsigned char>(cell)) +
-                          " at row " + std::to_string(r) + ", column " + std::to_string(c) +
-                          "; a cell is a printable character";
-                return false;
-            }
-            board[r][c] = cell == fileDeadCell ? deadCell : cell;
-        }
-    }
-    return true;
+    return readCells(in, board, numRows, numCols, problem);
 }

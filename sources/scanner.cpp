@@ -2,16 +2,19 @@
 
 #include <climits>
 #include <istream>
-#include <limits>
 
 #include "sources/characters.h"
 
+// Every item is read straight from the stream's buffer: a file's text is
+// read a character at a time, and the stream's own peek and get would make
+// a sentry for each.
 bool takeDigits(std::istream& in, long long& value, std::string* shown) {
     value = 0;
     std::size_t significant = 0;
     bool digits = false;
-    for (; isDigit(in.peek()); digits = true) {
-        const int digit = in.get() - '0';
+    std::streambuf& text = *in.rdbuf();
+    for (; isDigit(text.sgetc()); digits = true) {
+        const int digit = text.sbumpc() - '0';
         value = value * 10 + digit;
         value = value > beyondInt ? beyondInt : value;
         // Leading zeros are not shown, as the number they spell would not be.
@@ -28,33 +31,40 @@ bool takeDigits(std::istream& in, long long& value, std::string* shown) {
 }
 
 void skipBlanks(std::istream& in) {
-    while (isBlank(in.peek())) {
-        in.get();
+    std::streambuf& text = *in.rdbuf();
+    while (isBlank(text.sgetc())) {
+        text.sbumpc();
     }
 }
 
 bool onlyBlanksLeft(std::istream& in) {
     skipBlanks(in);
-    return in.peek() == '\n' || in.peek() == eof;
+    const int next = in.rdbuf()->sgetc();
+    return next == '\n' || next == eof;
 }
 
-void skipLine(std::istream& in) { in.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); }
+void skipLine(std::istream& in) {
+    std::streambuf& text = *in.rdbuf();
+    for (int ch = text.sbumpc(); ch != eof && ch != '\n'; ch = text.sbumpc()) {
+    }
+}
 
 bool takeChar(std::istream& in, char expected) {
     skipBlanks(in);
-    if (in.peek() != static_cast<unsigned char>(expected)) {
+    if (in.rdbuf()->sgetc() != static_cast<unsigned char>(expected)) {
         return false;
     }
-    in.get();
+    in.rdbuf()->sbumpc();
     return true;
 }
 
 bool takeText(std::istream& in, const char* text) {
+    std::streambuf& buffer = *in.rdbuf();
     for (; *text != '\0'; ++text) {
-        if (in.peek() != static_cast<unsigned char>(*text)) {
+        if (buffer.sgetc() != static_cast<unsigned char>(*text)) {
             return false;
         }
-        in.get();
+        buffer.sbumpc();
     }
     return true;
 }
@@ -65,9 +75,10 @@ bool takeCount(std::istream& in, long long& count) {
 
 NumberRead takeInt(std::istream& in, long long& value) {
     skipBlanks(in);
-    const bool negative = in.peek() == '-';
-    if (negative || in.peek() == '+') {
-        in.get();
+    const int sign = in.rdbuf()->sgetc();
+    const bool negative = sign == '-';
+    if (negative || sign == '+') {
+        in.rdbuf()->sbumpc();
     }
     if (!takeDigits(in, value)) {
         return NumberRead::none;
