@@ -45,7 +45,13 @@ bool onlyBlanksLeft(std::istream& in) {
 
 void skipLine(std::istream& in) {
     std::streambuf& text = *in.rdbuf();
-    for (int ch = text.sbumpc(); ch != eof && ch != '\n'; ch = text.sbumpc()) {
+    int ch = text.sbumpc();
+    for (; ch != eof && ch != '\n'; ch = text.sbumpc()) {
+    }
+    // As a formatted read would, the stream says when the text ended on a
+    // line that has no line end.
+    if (ch == eof) {
+        in.setstate(std::ios::eofbit);
     }
 }
 

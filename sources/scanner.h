@@ -31,7 +31,7 @@ void skipBlanks(std::istream& in);
 // Skips blanks; true if the line ends after them.
 bool onlyBlanksLeft(std::istream& in);
 
-// Skips the rest of the line and its line end.
+// Skips the rest of the line and its line end; where the text ends first, sets in's eofbit.
 void skipLine(std::istream& in);
 
 // After blanks, takes expected if it comes next.
