@@ -17,11 +17,20 @@ bool isLiveIn(const char* live, int ch) {
     return false;
 }
 
+// Adds the live cells of the row from column runStart up to column end, if any.
+void addLiveRun(Pattern& pattern, long long x, long long y, long long runStart, long long end) {
+    if (end > runStart) {
+        addRun(pattern, x + runStart, y, end - runStart);
+    }
+}
+
 }  // namespace
 
 long long readCellRow(std::istream& in, const char* live, int firstBlank, Pattern& pattern,
                       long long x, long long y, std::string& bad) {
     long long length = 0;
+    // Live cells side by side are added as one run, from runStart on.
+    long long runStart = 0;
     // Straight from the buffer: the stream's get would make a sentry for each cell.
     std::streambuf& text = *in.rdbuf();
     for (int ch = text.sbumpc(); ch != eof && ch != '\n'; ch = text.sbumpc()) {
@@ -35,10 +44,12 @@ long long readCellRow(std::istream& in, const char* live, int firstBlank, Patter
             bad = firstBlank != 0 ? describeByte(firstBlank) : takeCharacterName(in, ch);
             return -1;
         }
-        if (isLive) {
-            addCell(pattern, x + length, y);
+        if (!isLive) {
+            addLiveRun(pattern, x, y, runStart, length);
+            runStart = length + 1;
         }
         ++length;
     }
+    addLiveRun(pattern, x, y, runStart, length);
     return length;
 }
