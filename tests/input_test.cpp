@@ -46,9 +46,10 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
     const char* const home = std::getenv("HOME");
     const std::string savedHome = home != nullptr ? home : "";
     setenv("HOME", "/home/ana", 1);
+    const std::string longB(5000, 'b');
     const struct {
-        const char* typed;
-        const char* path;
+        std::string typed;
+        std::string path;
         bool moreOnLine;
         const char* rest;  // what the next prompt reads, up to its white space
     } cases[] = {
@@ -79,6 +80,12 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"Bill's\\ glider.rle\n2", "Bill's glider.rle", false, "2"},
         {"a'b c\n", "a'b", true, "c"},
         {"a\"b'c'\n", "a\"bc", false, ""},
+        // A lone quote in what an earlier one gave back gives back in turn,
+        // in front of the rest of what was given back.
+        {"a\"b'c\\\nd\n2", "a\"b'c\\", false, "d"},
+        // A lone quote past the longest path: the rest of its word is read
+        // on, and what follows the word still answers the next prompt.
+        {"a'" + longB + " 3", "a'" + longB.substr(0, longestPath - 1), true, "3"},
         // A carriage return ends the word as a blank does, and belongs to
         // the name inside closed quotes; CR LF is the line end.
         {"a\rx", "a", false, "x"},
