@@ -83,6 +83,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         // A lone quote in what an earlier one gave back gives back in turn,
         // in front of the rest of what was given back.
         {"a\"b'c\\\nd\n2", "a\"b'c\\", false, "d"},
+        {"a'b\"c", "a'b\"c", false, ""},  // the second on the input's last line
         // A lone quote past the longest path: the rest of its word is read
         // on, and what follows the word still answers the next prompt.
         {"a'" + longB + " 3", "a'" + longB.substr(0, longestPath - 1), true, "3"},
