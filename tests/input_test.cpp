@@ -1,4 +1,4 @@
-// The rules every prompt shares: words that are no number, and end of input.
+// The rules every prompt shares: words that are no number, paths, and end of input.
 
 #include "dialogue/input.h"
 
@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "dialogue/interrupt.h"
+#include "dialogue/pathword.h"
 #include "test_util.h"
 
 namespace {
@@ -68,8 +69,8 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"'it''s' 2", "its", true, "2"},
         {"\"a b\"c", "a bc", false, ""},
         {"a'b c'd\"e\" f", "ab cde", false, "f"},
-        // Inside double quotes a backslash escapes only \" \\ ` $ and a line end.
-        {"\"a\\\"b\\\\c\\$d\\`e\\x\\\nf\" g", "a\"b\\c$d`e\\xf", true, "g"},
+        // Inside double quotes a backslash escapes only \" \\ ` and $.
+        {"\"a\\\"b\\\\c\\$d\\`e\\x\" g", "a\"b\\c$d`e\\x", true, "g"},
         {"'a\\'b' c", "a\\b'", true, "c"},
         // A quote that begins the word and is never closed runs to the line end.
         {"\"no closing quote\r\n2", "no closing quote", false, "2"},
@@ -96,6 +97,19 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"a\\\\b\\\nc", "a\\b\\", false, "c"},
         {"a\\\r\nc", "a\\", false, "c"},  // a backslash before a line end is kept
         {"a\\", "a\\", false, ""},
+        {"a\\\rb", "a\\", false, "b"},
+        // The path is read from one line: a backslash before its end is a
+        // character of the name, inside double quotes too.
+        {"\"abc\\\nnext\"", "abc\\", false, "next\""},
+        {"\"abc\\\r\n2", "abc\\", false, "2"},
+        {"ab\"c\\\n2", "ab\"c\\", false, "2"},
+        {"ab'c\\\n2", "ab'c\\", false, "2"},
+        {"'a\\\nb' c", "a\\", false, "b'"},
+        // A vertical tab or a form feed ends the word, as a blank does, and
+        // belongs to the name inside quotes or after a backslash.
+        {"a\vb", "a", false, "b"},
+        {"a\f b", "a", false, "b"},
+        {"'a\vb'\\\f c", "a\vb\f", true, "c"},
         {"/home/ana/My Patterns/glider.rle", "/home/ana/My", true, "Patterns/glider.rle"},
         {"My\\ Patterns/glider.rle x", "My Patterns/glider.rle", false, "x"},
         // The home folder, for an unquoted ~ or ~/ only.

@@ -1,0 +1,223 @@
+#include "dialogue/pathword.h"
+
+#include <iostream>
+#include <streambuf>
+#include <string>
+
+#include "dialogue/input.h"
+#include "dialogue/instream.h"
+#include "dialogue/interrupt.h"
+#include "dialogue/unicode.h"
+#include "sources/characters.h"
+
+namespace {
+
+#ifdef _WIN32
+// On Windows a backslash separates folders, as a slash does.
+constexpr bool windows = true;
+const char* const homeVariable = "USERPROFILE";
+#else
+constexpr bool windows = false;
+const char* const homeVariable = "HOME";
+#endif
+
+bool isLineEnd(int ch) { return ch == '\n' || ch == '\r' || ch == eof; }
+
+bool isSeparator(int ch) { return ch == '/' || (windows && ch == '\\'); }
+
+bool isQuote(int ch) { return ch == '"' || ch == '\''; }
+
+bool escapes(int ch) { return !windows && ch == '\\'; }
+
+bool escapedInDoubleQuotes(int ch) { return ch == '"' || ch == '\\' || ch == '`' || ch == '$'; }
+
+// The word is read from std::cin's buffer itself: a byte at a time through
+// the stream would take ten times as long. The end of input, once met, is
+// kept in the stream's state, as the stream's own reads keep it, so that no
+// later read of this word or of the next prompt asks the system again.
+int peekByte(std::streambuf* in) {
+    const int ch = std::cin.good() ? in->sgetc() : eof;
+    if (ch == eof) {
+        std::cin.setstate(std::ios::eofbit);
+    }
+    return ch;
+}
+
+// Takes the byte peeked at and peeks at the next.
+int nextByte(std::streambuf* in) {
+    in->sbumpc();
+    return peekByte(in);
+}
+
+// Adds ch to text while text is no longer than the longest path: the rest of
+// a longer one is read on but not kept, so that no length of a typed line
+// costs more memory than that.
+void keep(std::string& text, int ch) {
+    if (text.size() <= longestPath) {
+        text += static_cast<char>(ch);
+    }
+}
+
+// Adds a byte of a quoted part as typed, up to two past the longest path.
+void keepRaw(std::string& raw, int ch) {
+    if (raw.size() < longestPath + 2) {
+        raw += static_cast<char>(ch);
+    }
+}
+
+// The word read so far.
+struct Word {
+    std::string path;           // as it is understood, up to one byte past the longest path
+    std::size_t parts = 0;      // its characters, escapes and quoted parts
+    std::size_t plainLead = 0;  // of them, the plain characters it begins with
+    bool blankMeant = false;    // a blank in it was quoted or escaped
+    std::string raw;            // the quoted part being read, as typed
+    std::string text;           // and as it is understood
+};
+
+// Characters with nothing special about them, up to one that ends the word
+// or begins an escape or a quote.
+void readPlain(std::streambuf* in, Word& word) {
+    const bool atStart = word.plainLead == word.parts;
+    std::size_t count = 0;
+    for (int ch = peekByte(in); ch != eof && !isSpace(ch) && !isQuote(ch) && !escapes(ch);
+         ch = nextByte(in)) {
+        keep(word.path, ch);
+        ++count;
+    }
+    word.parts += count;
+    word.plainLead += atStart ? count : 0;
+}
+
+// A backslash and the character it makes part of the name; before the line
+// end the backslash is a character of the name itself.
+void readEscaped(std::streambuf* in, Word& word) {
+    ++word.parts;
+    const int ch = nextByte(in);
+    if (isLineEnd(ch)) {
+        keep(word.path, '\\');
+        return;
+    }
+    word.blankMeant = word.blankMeant || isBlank(ch);
+    keep(word.path, ch);
+    in->sbumpc();
+}
+
+// Reads a quoted part after its opening quote into word.raw and word.text,
+// up to the quote that closes it (true) or to the line end, which is left
+// unread. Looking ahead for the close of a quote inside the word gives up
+// after the longest path: a closed one could only make the path too long.
+bool readQuoted(std::streambuf* in, int quote, bool lookingAhead, Word& word) {
+    word.raw.clear();
+    word.text.clear();
+    // Text is kept as far as the path has room for it; raw bytes as far as
+    // a give-back needs them all, the last escape of a look-ahead included.
+    const std::size_t room =
+        word.path.size() <= longestPath ? longestPath + 1 - word.path.size() : 0;
+    bool blank = false;
+    for (int ch = peekByte(in); ch != '\n' && ch != eof; ch = peekByte(in)) {
+        if (lookingAhead && word.raw.size() > longestPath) {
+            return false;
+        }
+        keepRaw(word.raw, in->sbumpc());
+        if (ch == quote) {
+            word.blankMeant = word.blankMeant || blank;
+            return true;
+        }
+        if (ch == '\\' && quote == '"' && !windows && escapedInDoubleQuotes(peekByte(in))) {
+            ch = in->sbumpc();
+            keepRaw(word.raw, ch);
+        }
+        blank = blank || isBlank(ch);
+        if (word.text.size() < room) {
+            word.text += static_cast<char>(ch);
+        }
+    }
+    return false;
+}
+
+// A part that begins with a quote; false where it ends the word, as a quote
+// that begins the word and is never closed on its line does.
+bool readQuotedPart(std::streambuf* in, int quote, Word& word) {
+    const bool inWord = word.parts > 0;
+    ++word.parts;
+    in->sbumpc();
+    if (readQuoted(in, quote, inWord, word)) {
+        word.path += word.text;
+        return true;
+    }
+    if (!inWord) {
+        // The path is the line as typed; a carriage return before the line
+        // end belongs to the line end, unless the line was too long to keep.
+        if (word.raw.size() <= longestPath + 1 && !word.raw.empty() && word.raw.back() == '\r') {
+            word.raw.pop_back();
+        }
+        word.path = word.raw.substr(0, longestPath + 1);
+        return false;
+    }
+    // Closed nowhere on its line: the quote is a character of the name, and
+    // what followed it is read again as the word.
+    keep(word.path, quote);
+    giveBack(word.raw);
+    return true;
+}
+
+// A ~ alone or before a folder separator, as the word's first two parts,
+// stands for the home folder.
+bool fromHome(const Word& word) {
+    if (word.plainLead == 0 || word.path[0] != '~') {
+        return false;
+    }
+    return word.parts == 1 || (word.plainLead >= 2 && isSeparator(word.path[1]));
+}
+
+// The home folder in place of the path's ~; with none known, the path as typed.
+std::string homeFolderPath(const std::string& path) {
+    std::string folder;
+    if (!environmentText(homeVariable, folder)) {
+        return path;
+    }
+    return folder + path.substr(1);
+}
+
+// Reads the blanks after the word: true where the word was cut at one and
+// more of its line follows them.
+bool moreAfterBlanks(std::streambuf* in) {
+    int ch = peekByte(in);
+    const bool cutAtBlank = isBlank(ch);
+    while (isBlank(ch)) {
+        ch = nextByte(in);
+    }
+    return cutAtBlank && !isLineEnd(ch);
+}
+
+}  // namespace
+
+TypedPath readPath() {
+    TypedPath typed{"", false};
+    if (stepCancelled()) {
+        return typed;
+    }
+    std::cin >> std::ws;
+    if (std::cin.peek() == eof) {
+        noAnswer();
+        return typed;
+    }
+    std::streambuf* const in = std::cin.rdbuf();
+    Word word;
+    for (int ch = peekByte(in); ch != eof && !isSpace(ch); ch = peekByte(in)) {
+        if (isQuote(ch)) {
+            if (!readQuotedPart(in, ch, word)) {
+                typed.path = word.path;
+                return typed;
+            }
+        } else if (escapes(ch)) {
+            readEscaped(in, word);
+        } else {
+            readPlain(in, word);
+        }
+    }
+    typed.path = fromHome(word) ? homeFolderPath(word.path) : word.path;
+    typed.moreOnLine = moreAfterBlanks(in) && !word.blankMeant;
+    return typed;
+}
