@@ -35,19 +35,17 @@ bool escapedInDoubleQuotes(int ch) { return ch == '"' || ch == '\\' || ch == '`'
 // the stream would take ten times as long. The end of input, once met, is
 // kept in the stream's state, as the stream's own reads keep it, so that no
 // later read of this word or of the next prompt asks the system again.
-int peekByte(std::streambuf* in) {
-    const int ch = std::cin.good() ? in->sgetc() : eof;
+int ended(int ch) {
     if (ch == eof) {
         std::cin.setstate(std::ios::eofbit);
     }
     return ch;
 }
 
-// Takes the byte peeked at and peeks at the next.
-int nextByte(std::streambuf* in) {
-    in->sbumpc();
-    return peekByte(in);
-}
+int peekByte(std::streambuf* in) { return std::cin.good() ? ended(in->sgetc()) : eof; }
+
+// Takes the byte peeked at, which was not the end, and peeks at the next.
+int nextByte(std::streambuf* in) { return ended(in->snextc()); }
 
 // Adds ch to text while text is no longer than the longest path: the rest of
 // a longer one is read on but not kept, so that no length of a typed line
@@ -75,32 +73,34 @@ struct Word {
     std::string text;           // and as it is understood
 };
 
+// Each part is read from the byte peeked at, ch, and gives the byte after it.
+
 // Characters with nothing special about them, up to one that ends the word
 // or begins an escape or a quote.
-void readPlain(std::streambuf* in, Word& word) {
+int readPlain(std::streambuf* in, int ch, Word& word) {
     const bool atStart = word.plainLead == word.parts;
     std::size_t count = 0;
-    for (int ch = peekByte(in); ch != eof && !isSpace(ch) && !isQuote(ch) && !escapes(ch);
-         ch = nextByte(in)) {
+    for (; ch != eof && !isSpace(ch) && !isQuote(ch) && !escapes(ch); ch = nextByte(in)) {
         keep(word.path, ch);
         ++count;
     }
     word.parts += count;
     word.plainLead += atStart ? count : 0;
+    return ch;
 }
 
 // A backslash and the character it makes part of the name; before the line
 // end the backslash is a character of the name itself.
-void readEscaped(std::streambuf* in, Word& word) {
+int readEscaped(std::streambuf* in, Word& word) {
     ++word.parts;
     const int ch = nextByte(in);
     if (isLineEnd(ch)) {
         keep(word.path, '\\');
-        return;
+        return ch;
     }
     word.blankMeant = word.blankMeant || isBlank(ch);
     keep(word.path, ch);
-    in->sbumpc();
+    return nextByte(in);
 }
 
 // Reads a quoted part after its opening quote into word.raw and word.text,
@@ -114,37 +114,44 @@ bool readQuoted(std::streambuf* in, int quote, bool lookingAhead, Word& word) {
     // a give-back needs them all, the last escape of a look-ahead included.
     const std::size_t room =
         word.path.size() <= longestPath ? longestPath + 1 - word.path.size() : 0;
+    const bool escaping = quote == '"' && !windows;
     bool blank = false;
-    for (int ch = peekByte(in); ch != '\n' && ch != eof; ch = peekByte(in)) {
+    int ch = nextByte(in);
+    while (ch != '\n' && ch != eof) {
         if (lookingAhead && word.raw.size() > longestPath) {
             return false;
         }
-        keepRaw(word.raw, in->sbumpc());
+        keepRaw(word.raw, ch);
         if (ch == quote) {
+            nextByte(in);
             word.blankMeant = word.blankMeant || blank;
             return true;
         }
-        if (ch == '\\' && quote == '"' && !windows && escapedInDoubleQuotes(peekByte(in))) {
-            ch = in->sbumpc();
-            keepRaw(word.raw, ch);
+        int next = nextByte(in);
+        if (escaping && ch == '\\' && escapedInDoubleQuotes(next)) {
+            keepRaw(word.raw, next);
+            ch = next;
+            next = nextByte(in);
         }
         blank = blank || isBlank(ch);
         if (word.text.size() < room) {
             word.text += static_cast<char>(ch);
         }
+        ch = next;
     }
     return false;
 }
 
-// A part that begins with a quote; false where it ends the word, as a quote
-// that begins the word and is never closed on its line does.
-bool readQuotedPart(std::streambuf* in, int quote, Word& word) {
+// A part that begins with a quote. A quote that begins the word and is never
+// closed on its line ends the word with it: done is set.
+int readQuotedPart(std::streambuf* in, int quote, Word& word, bool& done) {
     const bool inWord = word.parts > 0;
     ++word.parts;
-    in->sbumpc();
     if (readQuoted(in, quote, inWord, word)) {
-        word.path += word.text;
-        return true;
+        if (!word.text.empty()) {  // past the longest path it always is
+            word.path += word.text;
+        }
+        return peekByte(in);
     }
     if (!inWord) {
         // The path is the line as typed; a carriage return before the line
@@ -153,13 +160,14 @@ bool readQuotedPart(std::streambuf* in, int quote, Word& word) {
             word.raw.pop_back();
         }
         word.path = word.raw.substr(0, longestPath + 1);
-        return false;
+        done = true;
+        return eof;
     }
     // Closed nowhere on its line: the quote is a character of the name, and
     // what followed it is read again as the word.
     keep(word.path, quote);
     giveBack(word.raw);
-    return true;
+    return peekByte(in);
 }
 
 // A ~ alone or before a folder separator, as the word's first two parts,
@@ -205,17 +213,20 @@ TypedPath readPath() {
     }
     std::streambuf* const in = std::cin.rdbuf();
     Word word;
-    for (int ch = peekByte(in); ch != eof && !isSpace(ch); ch = peekByte(in)) {
+    bool done = false;
+    int ch = peekByte(in);
+    while (ch != eof && !isSpace(ch)) {
         if (isQuote(ch)) {
-            if (!readQuotedPart(in, ch, word)) {
-                typed.path = word.path;
-                return typed;
-            }
+            ch = readQuotedPart(in, ch, word, done);
         } else if (escapes(ch)) {
-            readEscaped(in, word);
+            ch = readEscaped(in, word);
         } else {
-            readPlain(in, word);
+            ch = readPlain(in, ch, word);
         }
+    }
+    if (done) {
+        typed.path = word.path;
+        return typed;
     }
     typed.path = fromHome(word) ? homeFolderPath(word.path) : word.path;
     typed.moreOnLine = moreAfterBlanks(in) && !word.blankMeant;
