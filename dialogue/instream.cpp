@@ -111,10 +111,7 @@ class WatchedInput : public std::streambuf {
     }
 
     // Forgets what was read and not yet used, given back or not.
-    void drop() {
-        held_.clear();
-        setg(buffer_, buffer_, buffer_);
-    }
+    void drop() { setg(buffer_, buffer_, buffer_); }
 
  protected:
     int_type underflow() override {
@@ -130,7 +127,7 @@ class WatchedInput : public std::streambuf {
 
  private:
     char buffer_[4096] = {};
-    std::string held_;  // given back: read before anything more is read into buffer_
+    std::string held_;  // given back, and what followed it: read before buffer_ is read into again
 };
 
 WatchedInput* watched = nullptr;

@@ -88,6 +88,14 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         // A lone quote past the longest path: the rest of its word is read
         // on, and what follows the word still answers the next prompt.
         {"a'" + longB + " 3", "a'" + longB.substr(0, longestPath - 1), true, "3"},
+        // An escape at the end of the look-ahead is given back whole.
+        {"a\"" + longB.substr(0, longestPath) + "\\\" 3", "a\"" + longB.substr(0, longestPath - 1),
+         true, "3"},
+        // A quoted part is kept by its text, however long it is as typed,
+        // and the line end of an unclosed one only where the line ends.
+        {"\"" + std::string(6000, '\\') + "abc\" 2", std::string(3000, '\\') + "abc", true, "2"},
+        {"'" + longB.substr(0, longestPath) + "\rx\n2", longB.substr(0, longestPath) + "\r", false,
+         "2"},
         // A carriage return ends the word as a blank does, and belongs to
         // the name inside closed quotes; CR LF is the line end.
         {"a\rx", "a", false, "x"},
