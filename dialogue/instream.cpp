@@ -147,8 +147,8 @@ void giveBack(const std::string& text) {
         watched->giveBack(text);
     } else {
         // Any other buffer (a test's string) takes back the bytes it gave.
-        for (auto byte = text.rbegin(); byte != text.rend(); ++byte) {
-            in->sputbackc(*byte);
+        for (auto back = text.rbegin(); back != text.rend(); ++back) {
+            in->sputbackc(*back);
         }
     }
     std::cin.clear();

@@ -3,10 +3,13 @@
 #include "dialogue/input.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
+#include "dialogue/instream.h"
 #include "dialogue/interrupt.h"
 #include "dialogue/pathword.h"
 #include "test_util.h"
@@ -175,6 +178,53 @@ TEST(Input, TheRestOfALineAfterALoneQuoteAnswersTheNextPrompts) {
     EXPECT_EQ(readPath().path, "es");
     ASSERT_TRUE(readInt(value));
     EXPECT_EQ(value, 4);
+}
+
+// Standard input is a pipe that holds text, read through the program's own
+// buffer, while this lives.
+class PipedInput {
+ public:
+    explicit PipedInput(const std::string& text)
+        : savedInput_(dup(0)), savedBuffer_(std::cin.rdbuf()) {
+        int ends[2];
+        if (pipe(ends) != 0 ||
+            write(ends[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            ADD_FAILURE() << "no pipe for the input";
+        }
+        close(ends[1]);
+        dup2(ends[0], 0);
+        close(ends[0]);
+        watchInput();
+    }
+    ~PipedInput() {
+        dup2(savedInput_, 0);
+        close(savedInput_);
+        std::cin.rdbuf(savedBuffer_);
+        std::cin.clear();
+    }
+    PipedInput(const PipedInput&) = delete;
+    PipedInput& operator=(const PipedInput&) = delete;
+
+ private:
+    int savedInput_;
+    std::streambuf* savedBuffer_;
+};
+
+// The program's own buffer reads what was given back before the rest, across
+// its refills: a look-ahead longer than one read, another inside what was
+// given back, and a look-ahead that meets the end of the input.
+TEST(Input, TheProgramsInputBufferReadsWhatWasGivenBackFirst) {
+    const std::string longB(5000, 'b');
+    PipedInput in("x'y z\na'" + longB + " 3 " + longB + "a\"b'c d\nl'ast");
+    EXPECT_EQ(readPath().path, "x'y");
+    EXPECT_EQ(readPath().path, "z");
+    EXPECT_EQ(readPath().path, "a'" + longB.substr(0, longestPath - 1));
+    int value = 0;
+    ASSERT_TRUE(readInt(value));
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(readPath().path, longB.substr(0, longestPath + 1));
+    EXPECT_EQ(readPath().path, "d");
+    EXPECT_EQ(readPath().path, "l'ast");
 }
 
 TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
