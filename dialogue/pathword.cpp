@@ -56,21 +56,27 @@ void keep(std::string& text, int ch) {
     }
 }
 
-// Adds a byte of a quoted part as typed, up to two past the longest path.
-void keepRaw(std::string& raw, int ch) {
-    if (raw.size() < longestPath + 2) {
-        raw += static_cast<char>(ch);
-    }
-}
-
 // The word read so far.
 struct Word {
     std::string path;           // as it is understood, up to one byte past the longest path
     std::size_t parts = 0;      // its characters, escapes and quoted parts
     std::size_t plainLead = 0;  // of them, the plain characters it begins with
     bool blankMeant = false;    // a blank in it was quoted or escaped
-    std::string raw;            // the quoted part being read, as typed
-    std::string text;           // and as it is understood
+    std::string text;           // the quoted part being read, as it is understood
+};
+
+// A quoted part as typed, kept whole for a give-back (the last escape of a
+// look-ahead included) or as the path. On the stack, where the bytes of a
+// long line are stored fastest.
+struct Typed {
+    char bytes[longestPath + 2];
+    std::size_t size = 0;
+
+    void keep(int ch) {
+        if (size < sizeof bytes) {
+            bytes[size++] = static_cast<char>(ch);
+        }
+    }
 };
 
 // Each part is read from the byte peeked at, ch, and gives the byte after it.
@@ -103,25 +109,23 @@ int readEscaped(std::streambuf* in, Word& word) {
     return nextByte(in);
 }
 
-// Reads a quoted part after its opening quote into word.raw and word.text,
-// up to the quote that closes it (true) or to the line end, which is left
-// unread. Looking ahead for the close of a quote inside the word gives up
-// after the longest path: a closed one could only make the path too long.
-bool readQuoted(std::streambuf* in, int quote, bool lookingAhead, Word& word) {
-    word.raw.clear();
+// Reads a quoted part after its opening quote into raw and word.text, up to
+// the quote that closes it (true) or to the line end, which is left unread.
+// Looking ahead for the close of a quote inside the word gives up after the
+// longest path: a closed one could only make the path too long.
+bool readQuoted(std::streambuf* in, int quote, bool lookingAhead, Word& word, Typed& raw) {
     word.text.clear();
-    // Text is kept as far as the path has room for it; raw bytes as far as
-    // a give-back needs them all, the last escape of a look-ahead included.
+    // Text is kept as far as the path has room for it.
     const std::size_t room =
         word.path.size() <= longestPath ? longestPath + 1 - word.path.size() : 0;
     const bool escaping = quote == '"' && !windows;
     bool blank = false;
     int ch = nextByte(in);
     while (ch != '\n' && ch != eof) {
-        if (lookingAhead && word.raw.size() > longestPath) {
+        if (lookingAhead && raw.size > longestPath) {
             return false;
         }
-        keepRaw(word.raw, ch);
+        raw.keep(ch);
         if (ch == quote) {
             nextByte(in);
             word.blankMeant = word.blankMeant || blank;
@@ -129,7 +133,7 @@ bool readQuoted(std::streambuf* in, int quote, bool lookingAhead, Word& word) {
         }
         int next = nextByte(in);
         if (escaping && ch == '\\' && escapedInDoubleQuotes(next)) {
-            keepRaw(word.raw, next);
+            raw.keep(next);
             ch = next;
             next = nextByte(in);
         }
@@ -147,8 +151,9 @@ bool readQuoted(std::streambuf* in, int quote, bool lookingAhead, Word& word) {
 int readQuotedPart(std::streambuf* in, int quote, Word& word, bool& done) {
     const bool inWord = word.parts > 0;
     ++word.parts;
-    if (readQuoted(in, quote, inWord, word)) {
-        if (!word.text.empty()) {  // past the longest path it always is
+    Typed raw;
+    if (readQuoted(in, quote, inWord, word, raw)) {
+        if (!word.text.empty()) {  // as it is, past the longest path
             word.path += word.text;
         }
         return peekByte(in);
@@ -156,17 +161,20 @@ int readQuotedPart(std::streambuf* in, int quote, Word& word, bool& done) {
     if (!inWord) {
         // The path is the line as typed; a carriage return before the line
         // end belongs to the line end, unless the line was too long to keep.
-        if (word.raw.size() <= longestPath + 1 && !word.raw.empty() && word.raw.back() == '\r') {
-            word.raw.pop_back();
+        std::size_t size = raw.size;
+        if (size > longestPath + 1) {
+            size = longestPath + 1;
+        } else if (size > 0 && raw.bytes[size - 1] == '\r') {
+            --size;
         }
-        word.path = word.raw.substr(0, longestPath + 1);
+        word.path.assign(raw.bytes, size);
         done = true;
         return eof;
     }
     // Closed nowhere on its line: the quote is a character of the name, and
     // what followed it is read again as the word.
     keep(word.path, quote);
-    giveBack(word.raw);
+    giveBack(std::string(raw.bytes, raw.size));
     return peekByte(in);
 }
 
