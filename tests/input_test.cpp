@@ -99,6 +99,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"\"" + std::string(6000, '\\') + "abc\" 2", std::string(3000, '\\') + "abc", true, "2"},
         {"'" + longB.substr(0, longestPath) + "\rx\n2", longB.substr(0, longestPath) + "\r", false,
          "2"},
+        {"'" + longB.substr(0, longestPath) + "\r\n2", longB.substr(0, longestPath), false, "2"},
         // A carriage return ends the word as a blank does, and belongs to
         // the name inside closed quotes; CR LF is the line end.
         {"a\rx", "a", false, "x"},
