@@ -147,8 +147,8 @@ bool readQuoted(std::streambuf* in, int quote, bool lookingAhead, Word& word, Ty
 }
 
 // A part that begins with a quote. A quote that begins the word and is never
-// closed on its line ends the word with it: done is set.
-int readQuotedPart(std::streambuf* in, int quote, Word& word, bool& done) {
+// closed on its line ends the word with it, at the line end.
+int readQuotedPart(std::streambuf* in, int quote, Word& word) {
     const bool inWord = word.parts > 0;
     ++word.parts;
     Typed raw;
@@ -168,8 +168,7 @@ int readQuotedPart(std::streambuf* in, int quote, Word& word, bool& done) {
             --size;
         }
         word.path.assign(raw.bytes, size);
-        done = true;
-        return eof;
+        return peekByte(in);  // the line end, or the end of input
     }
     // Closed nowhere on its line: the quote is a character of the name, and
     // what followed it is read again as the word.
@@ -221,20 +220,15 @@ TypedPath readPath() {
     }
     std::streambuf* const in = std::cin.rdbuf();
     Word word;
-    bool done = false;
     int ch = peekByte(in);
     while (ch != eof && !isSpace(ch)) {
         if (isQuote(ch)) {
-            ch = readQuotedPart(in, ch, word, done);
+            ch = readQuotedPart(in, ch, word);
         } else if (escapes(ch)) {
             ch = readEscaped(in, word);
         } else {
             ch = readPlain(in, ch, word);
         }
-    }
-    if (done) {
-        typed.path = word.path;
-        return typed;
     }
     typed.path = fromHome(word) ? homeFolderPath(word.path) : word.path;
     typed.moreOnLine = moreAfterBlanks(in) && !word.blankMeant;

@@ -75,6 +75,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         // Inside double quotes a backslash escapes only \" \\ ` and $.
         {"\"a\\\"b\\\\c\\$d\\`e\\x\" g", "a\"b\\c$d`e\\x", true, "g"},
         {"'a\\'b' c", "a\\b'", true, "c"},
+        {"'a\\\\b\\\"c\\$' d", "a\\\\b\\\"c\\$", true, "d"},
         // A quote that begins the word and is never closed runs to the line end.
         {"\"no closing quote\r\n2", "no closing quote", false, "2"},
         {"'open \"quote\n2", "open \"quote", false, "2"},
@@ -106,6 +107,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"a\r x", "a", false, "x"},
         {"'x\r' 2", "x\r", true, "2"},
         {"'x\r\n2", "x", false, "2"},
+        {"'\r\n2", "", false, "2"},
         {"a\\\\b\\\nc", "a\\b\\", false, "c"},
         {"a\\\r\nc", "a\\", false, "c"},  // a backslash before a line end is kept
         {"a\\", "a\\", false, ""},
@@ -127,6 +129,9 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         // The home folder, for an unquoted ~ or ~/ only.
         {"~/Downloads/glider.rle\r\n", "/home/ana/Downloads/glider.rle", false, ""},
         {"~", "/home/ana", false, ""},
+        {"~/\"My Patterns\"/x", "/home/ana/My Patterns/x", false, ""},
+        {"'~' 2", "~", true, "2"},
+        {"\\~", "~", false, ""},
         {"~x ~\\/x \\~/x '~/x'", "~x", true, "~\\/x"},
         {"~\\/x", "~/x", false, ""},
         {"~\\\n", "~\\", false, ""},
@@ -295,6 +300,16 @@ TEST(Input, AfterACtrlCThatCancelsTheStepNothingIsAskedOrTaken) {
     EXPECT_FALSE(stepCancelled());
     ASSERT_TRUE(readInt(value));
     EXPECT_EQ(value, 7);
+}
+
+// The end of input that a path ran into stays in the stream's state, so the
+// next prompt does not wait at a terminal for the end a second time.
+TEST(Input, TheEndOfInputAfterAPathIsKept) {
+    for (const char* typed : {"abc", "a'b", "'abc", "a\\"}) {
+        CinFeed in(typed);
+        readPath();
+        EXPECT_TRUE(std::cin.eof()) << readable(typed);
+    }
 }
 
 // At the end of input every kind of answer ends the line and the program,
