@@ -92,6 +92,9 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         // A lone quote past the longest path: the rest of its word is read
         // on, and what follows the word still answers the next prompt.
         {"a'" + longB + " 3", "a'" + longB.substr(0, longestPath - 1), true, "3"},
+        // A quote closed by the last byte the look-ahead reads.
+        {"a'" + longB.substr(0, longestPath - 1) + " ' 3",
+         "a" + longB.substr(0, longestPath - 1) + " ", false, "3"},
         // An escape at the end of the look-ahead is given back whole.
         {"a\"" + longB.substr(0, longestPath) + "\\\" 3", "a\"" + longB.substr(0, longestPath - 1),
          true, "3"},
@@ -108,6 +111,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"'x\r' 2", "x\r", true, "2"},
         {"'x\r\n2", "x", false, "2"},
         {"'\r\n2", "", false, "2"},
+        {"'\n2", "", false, "2"},
         {"a\\\\b\\\nc", "a\\b\\", false, "c"},
         {"a\\\r\nc", "a\\", false, "c"},  // a backslash before a line end is kept
         {"a\\", "a\\", false, ""},
