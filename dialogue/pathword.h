@@ -11,13 +11,16 @@
 //    name and is itself a character of the name before anything else.
 //  - A backslash before a carriage return, a line end or the end of input is
 //    a character of the name, inside "..." too; the word never goes on to
-//    another line. A carriage return after it still ends the word.
+//    another line. Outside quotes the carriage return after it still ends
+//    the word.
 //  - Two rules keep older habits working. A quote that begins the word and
 //    is never closed on its line runs to the line end, as typed, a carriage
 //    return just before the line end left out. A quote inside the word that
 //    no later quote of its kind on its line closes is a character of the
 //    name (Bill's.rle), and what followed it is read again as the word.
-//  - ~ alone or ~/ at its start, unquoted and unescaped, is the home folder.
+//  - ~ alone or ~/ at its start, unquoted and unescaped, is the home folder
+//    (HOME, on Windows USERPROFILE); with none set, or an empty one, the
+//    path is taken as typed.
 //  - On Windows a backslash separates folders (~\ is the home folder too)
 //    and escapes nothing, inside quotes or out.
 //  - A path longer than the longest path is read on to its word's end by
