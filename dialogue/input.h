@@ -16,12 +16,11 @@
 //    with status 1: see instream.h).
 //  - Once a Ctrl-C has cancelled the step under way (see interrupt.h), every
 //    reader gives up at once, reading nothing more: readInt gives false,
-//    readChar 0, readPath what it had, askNumber and askYesNo false, and
-//    pauseForInput returns. Each prompt's loop then ends without a complaint.
+//    readChar 0, askNumber and askYesNo false, and pauseForInput returns.
+//    Each prompt's loop then ends without a complaint.
+// A path is read by the same rules of its own (see pathword.h).
 #pragma once
 
-#include <climits>
-#include <cstddef>
 #include <string>
 
 // Reads an int into value, as far as its digits go; false, with the word dropped, if there was
@@ -31,32 +30,9 @@ bool readInt(int& value);
 // Reads the next character that is not white space.
 char readChar();
 
-// The longest path, in bytes, that the system can open: a longer one is
-// refused at once, and readPath keeps no more of it than one byte beyond.
-#ifdef _WIN32
-constexpr std::size_t longestPath = 32767;
-#else
-constexpr std::size_t longestPath = PATH_MAX - 1;
-#endif
-
-// A path as it was typed, and as it is understood.
-struct TypedPath {
-    std::string path;  // its quotes and backslashes taken off, a leading ~ made the home folder
-    bool moreOnLine;   // cut at an unquoted blank, with more text after it on its line, though
-                       // no blank in it was quoted or escaped: the likeliest path cut short
-};
-
-// Reads a path as a shell reads one word. Unquoted characters (a
-// backslash makes the next one part of it, on POSIX systems), '...' parts
-// and "..." parts (inside, a backslash escapes only " \ ` $ and a line end)
-// are joined up to an unquoted blank or the line end. Two rules keep older
-// habits working: a quote that begins the word and is never closed runs to
-// the line end, and a quote inside the word that no later quote on its line
-// closes is a character of the name (Bill's.rle). ~ or ~/ at its start,
-// unquoted, is the home folder (on Windows also ~\, and a backslash is a
-// folder separator that escapes nothing). What follows stays for the next
-// prompts.
-TypedPath readPath();
+// For a read that gave nothing: at the end of input, ends the prompt's line and the program
+// with status 0; after a Ctrl-C that cancelled the step, returns, and the reader gives no answer.
+void noAnswer();
 
 // Waits for any character other than white space, then ends the line.
 void pauseForInput();

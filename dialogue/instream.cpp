@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 #include <streambuf>
+#include <string>
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -101,7 +102,15 @@ void flushTerminal() { tcflush(0, TCIFLUSH); }
 
 class WatchedInput : public std::streambuf {
  public:
-    // Forgets what was read and not yet used.
+    // Puts text in front of what was read and not yet used.
+    void giveBack(const std::string& text) {
+        std::string held = text;
+        held.append(gptr(), egptr());
+        held_.swap(held);
+        setg(held_.data(), held_.data(), held_.data() + held_.size());
+    }
+
+    // Forgets what was read and not yet used, given back or not.
     void drop() { setg(buffer_, buffer_, buffer_); }
 
  protected:
@@ -118,6 +127,7 @@ class WatchedInput : public std::streambuf {
 
  private:
     char buffer_[4096] = {};
+    std::string held_;  // given back, and what followed it: read before buffer_ is read into again
 };
 
 WatchedInput* watched = nullptr;
@@ -131,12 +141,22 @@ void watchInput() {
     std::cin.rdbuf(input);
 }
 
+void giveBack(const std::string& text) {
+    std::streambuf* const in = std::cin.rdbuf();
+    if (in == watched) {
+        watched->giveBack(text);
+    } else {
+        // Any other buffer (a test's string) takes back the bytes it gave.
+        for (auto back = text.rbegin(); back != text.rend(); ++back) {
+            in->sputbackc(*back);
+        }
+    }
+    std::cin.clear();
+}
+
 void dropTypedAhead() {
     std::cin.clear();
     if (watched != nullptr && atTerminal()) {
-        // Bytes a reader gave back to read again stand in front of this
-        // buffer; they were typed ahead as well.
-        std::cin.rdbuf(watched);
         watched->drop();
         flushTerminal();
     }

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-#include "dialogue/input.h"
+#include "dialogue/pathword.h"
 #include "dialogue/interrupt.h"
 #include "sources/filebytes.h"
 #include "sources/messages.h"

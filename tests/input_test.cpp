@@ -1,13 +1,17 @@
-// The rules every prompt shares: words that are no number, and end of input.
+// The rules every prompt shares: words that are no number, paths, and end of input.
 
 #include "dialogue/input.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
+#include "dialogue/instream.h"
 #include "dialogue/interrupt.h"
+#include "dialogue/pathword.h"
 #include "test_util.h"
 
 namespace {
@@ -46,9 +50,10 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
     const char* const home = std::getenv("HOME");
     const std::string savedHome = home != nullptr ? home : "";
     setenv("HOME", "/home/ana", 1);
+    const std::string longB(5000, 'b');
     const struct {
-        const char* typed;
-        const char* path;
+        std::string typed;
+        std::string path;
         bool moreOnLine;
         const char* rest;  // what the next prompt reads, up to its white space
     } cases[] = {
@@ -67,9 +72,10 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"'it''s' 2", "its", true, "2"},
         {"\"a b\"c", "a bc", false, ""},
         {"a'b c'd\"e\" f", "ab cde", false, "f"},
-        // Inside double quotes a backslash escapes only \" \\ ` $ and a line end.
-        {"\"a\\\"b\\\\c\\$d\\`e\\x\\\nf\" g", "a\"b\\c$d`e\\xf", true, "g"},
+        // Inside double quotes a backslash escapes only \" \\ ` and $.
+        {"\"a\\\"b\\\\c\\$d\\`e\\x\" g", "a\"b\\c$d`e\\x", true, "g"},
         {"'a\\'b' c", "a\\b'", true, "c"},
+        {"'a\\\\b\\\"c\\$' d", "a\\\\b\\\"c\\$", true, "d"},
         // A quote that begins the word and is never closed runs to the line end.
         {"\"no closing quote\r\n2", "no closing quote", false, "2"},
         {"'open \"quote\n2", "open \"quote", false, "2"},
@@ -79,20 +85,57 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"Bill's\\ glider.rle\n2", "Bill's glider.rle", false, "2"},
         {"a'b c\n", "a'b", true, "c"},
         {"a\"b'c'\n", "a\"bc", false, ""},
+        // A lone quote in what an earlier one gave back gives back in turn,
+        // in front of the rest of what was given back.
+        {"a\"b'c\\\nd\n2", "a\"b'c\\", false, "d"},
+        {"a'b\"c", "a'b\"c", false, ""},  // the second on the input's last line
+        // A lone quote past the longest path: the rest of its word is read
+        // on, and what follows the word still answers the next prompt.
+        {"a'" + longB + " 3", "a'" + longB.substr(0, longestPath - 1), true, "3"},
+        // A quote closed by the last byte the look-ahead reads.
+        {"a'" + longB.substr(0, longestPath - 1) + " ' 3",
+         "a" + longB.substr(0, longestPath - 1) + " ", false, "3"},
+        // An escape at the end of the look-ahead is given back whole.
+        {"a\"" + longB.substr(0, longestPath) + "\\\" 3", "a\"" + longB.substr(0, longestPath - 1),
+         true, "3"},
+        // A quoted part is kept by its text, however long it is as typed,
+        // and the line end of an unclosed one only where the line ends.
+        {"\"" + std::string(6000, '\\') + "abc\" 2", std::string(3000, '\\') + "abc", true, "2"},
+        {"'" + longB.substr(0, longestPath) + "\rx\n2", longB.substr(0, longestPath) + "\r", false,
+         "2"},
+        {"'" + longB.substr(0, longestPath) + "\r\n2", longB.substr(0, longestPath), false, "2"},
         // A carriage return ends the word as a blank does, and belongs to
         // the name inside closed quotes; CR LF is the line end.
         {"a\rx", "a", false, "x"},
         {"a\r x", "a", false, "x"},
         {"'x\r' 2", "x\r", true, "2"},
         {"'x\r\n2", "x", false, "2"},
+        {"'\r\n2", "", false, "2"},
+        {"'\n2", "", false, "2"},
         {"a\\\\b\\\nc", "a\\b\\", false, "c"},
         {"a\\\r\nc", "a\\", false, "c"},  // a backslash before a line end is kept
         {"a\\", "a\\", false, ""},
+        {"a\\\rb", "a\\", false, "b"},
+        // The path is read from one line: a backslash before its end is a
+        // character of the name, inside double quotes too.
+        {"\"abc\\\nnext\"", "abc\\", false, "next\""},
+        {"\"abc\\\r\n2", "abc\\", false, "2"},
+        {"ab\"c\\\n2", "ab\"c\\", false, "2"},
+        {"ab'c\\\n2", "ab'c\\", false, "2"},
+        {"'a\\\nb' c", "a\\", false, "b'"},
+        // A vertical tab or a form feed ends the word, as a blank does, and
+        // belongs to the name inside quotes or after a backslash.
+        {"a\vb", "a", false, "b"},
+        {"a\f b", "a", false, "b"},
+        {"'a\vb'\\\f c", "a\vb\f", true, "c"},
         {"/home/ana/My Patterns/glider.rle", "/home/ana/My", true, "Patterns/glider.rle"},
         {"My\\ Patterns/glider.rle x", "My Patterns/glider.rle", false, "x"},
         // The home folder, for an unquoted ~ or ~/ only.
         {"~/Downloads/glider.rle\r\n", "/home/ana/Downloads/glider.rle", false, ""},
         {"~", "/home/ana", false, ""},
+        {"~/\"My Patterns\"/x", "/home/ana/My Patterns/x", false, ""},
+        {"'~' 2", "~", true, "2"},
+        {"\\~", "~", false, ""},
         {"~x ~\\/x \\~/x '~/x'", "~x", true, "~\\/x"},
         {"~\\/x", "~/x", false, ""},
         {"~\\\n", "~\\", false, ""},
@@ -145,6 +188,53 @@ TEST(Input, TheRestOfALineAfterALoneQuoteAnswersTheNextPrompts) {
     EXPECT_EQ(readPath().path, "es");
     ASSERT_TRUE(readInt(value));
     EXPECT_EQ(value, 4);
+}
+
+// Standard input is a pipe that holds text, read through the program's own
+// buffer, while this lives.
+class PipedInput {
+ public:
+    explicit PipedInput(const std::string& text)
+        : savedInput_(dup(0)), savedBuffer_(std::cin.rdbuf()) {
+        int ends[2];
+        if (pipe(ends) != 0 ||
+            write(ends[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            ADD_FAILURE() << "no pipe for the input";
+        }
+        close(ends[1]);
+        dup2(ends[0], 0);
+        close(ends[0]);
+        watchInput();
+    }
+    ~PipedInput() {
+        dup2(savedInput_, 0);
+        close(savedInput_);
+        std::cin.rdbuf(savedBuffer_);
+        std::cin.clear();
+    }
+    PipedInput(const PipedInput&) = delete;
+    PipedInput& operator=(const PipedInput&) = delete;
+
+ private:
+    int savedInput_;
+    std::streambuf* savedBuffer_;
+};
+
+// The program's own buffer reads what was given back before the rest, across
+// its refills: a look-ahead longer than one read, another inside what was
+// given back, and a look-ahead that meets the end of the input.
+TEST(Input, TheProgramsInputBufferReadsWhatWasGivenBackFirst) {
+    const std::string longB(5000, 'b');
+    PipedInput in("x'y z\na'" + longB + " 3 " + longB + "a\"b'c d\nl'ast");
+    EXPECT_EQ(readPath().path, "x'y");
+    EXPECT_EQ(readPath().path, "z");
+    EXPECT_EQ(readPath().path, "a'" + longB.substr(0, longestPath - 1));
+    int value = 0;
+    ASSERT_TRUE(readInt(value));
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(readPath().path, longB.substr(0, longestPath + 1));
+    EXPECT_EQ(readPath().path, "d");
+    EXPECT_EQ(readPath().path, "l'ast");
 }
 
 TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
@@ -214,6 +304,16 @@ TEST(Input, AfterACtrlCThatCancelsTheStepNothingIsAskedOrTaken) {
     EXPECT_FALSE(stepCancelled());
     ASSERT_TRUE(readInt(value));
     EXPECT_EQ(value, 7);
+}
+
+// The end of input that a path ran into stays in the stream's state, so the
+// next prompt does not wait at a terminal for the end a second time.
+TEST(Input, TheEndOfInputAfterAPathIsKept) {
+    for (const char* typed : {"abc", "a'b", "'abc", "a\\"}) {
+        CinFeed in(typed);
+        readPath();
+        EXPECT_TRUE(std::cin.eof()) << readable(typed);
+    }
 }
 
 // At the end of input every kind of answer ends the line and the program,

@@ -1,0 +1,236 @@
+#include "dialogue/pathword.h"
+
+#include <iostream>
+#include <streambuf>
+#include <string>
+
+#include "dialogue/input.h"
+#include "dialogue/instream.h"
+#include "dialogue/interrupt.h"
+#include "dialogue/unicode.h"
+#include "sources/characters.h"
+
+namespace {
+
+#ifdef _WIN32
+// On Windows a backslash separates folders, as a slash does.
+constexpr bool windows = true;
+const char* const homeVariable = "USERPROFILE";
+#else
+constexpr bool windows = false;
+const char* const homeVariable = "HOME";
+#endif
+
+bool isLineEnd(int ch) { return ch == '\n' || ch == '\r' || ch == eof; }
+
+bool isSeparator(int ch) { return ch == '/' || (windows && ch == '\\'); }
+
+bool isQuote(int ch) { return ch == '"' || ch == '\''; }
+
+bool escapes(int ch) { return !windows && ch == '\\'; }
+
+bool escapedInDoubleQuotes(int ch) { return ch == '"' || ch == '\\' || ch == '`' || ch == '$'; }
+
+// The word is read from std::cin's buffer itself: a byte at a time through
+// the stream would take ten times as long. The end of input, once met, is
+// kept in the stream's state, as the stream's own reads keep it, so that no
+// later read of this word or of the next prompt asks the system again.
+int ended(int ch) {
+    if (ch == eof) {
+        std::cin.setstate(std::ios::eofbit);
+    }
+    return ch;
+}
+
+int peekByte(std::streambuf* in) { return std::cin.good() ? ended(in->sgetc()) : eof; }
+
+// Takes the byte peeked at, which was not the end, and peeks at the next.
+int nextByte(std::streambuf* in) { return ended(in->snextc()); }
+
+// Adds ch to text while text is no longer than the longest path: the rest of
+// a longer one is read on but not kept, so that no length of a typed line
+// costs more memory than that.
+void keep(std::string& text, int ch) {
+    if (text.size() <= longestPath) {
+        text += static_cast<char>(ch);
+    }
+}
+
+// The word read so far.
+struct Word {
+    std::string path;           // as it is understood, up to one byte past the longest path
+    std::size_t parts = 0;      // its characters, escapes and quoted parts
+    std::size_t plainLead = 0;  // of them, the plain characters it begins with
+    bool blankMeant = false;    // a blank in it was quoted or escaped
+    std::string text;           // the quoted part being read, as it is understood
+};
+
+// A quoted part as typed, kept whole for a give-back (the last escape of a
+// look-ahead included) or as the path. On the stack, where the bytes of a
+// long line are stored fastest.
+struct Typed {
+    char bytes[longestPath + 2];
+    std::size_t size = 0;
+
+    void keep(int ch) {
+        if (size < sizeof bytes) {
+            bytes[size++] = static_cast<char>(ch);
+        }
+    }
+};
+
+// Each part is read from the byte peeked at, ch, and gives the byte after it.
+
+// Characters with nothing special about them, up to one that ends the word
+// or begins an escape or a quote.
+int readPlain(std::streambuf* in, int ch, Word& word) {
+    const bool atStart = word.plainLead == word.parts;
+    std::size_t count = 0;
+    for (; ch != eof && !isSpace(ch) && !isQuote(ch) && !escapes(ch); ch = nextByte(in)) {
+        keep(word.path, ch);
+        ++count;
+    }
+    word.parts += count;
+    word.plainLead += atStart ? count : 0;
+    return ch;
+}
+
+// A backslash and the character it makes part of the name; before the line
+// end the backslash is a character of the name itself.
+int readEscaped(std::streambuf* in, Word& word) {
+    ++word.parts;
+    const int ch = nextByte(in);
+    if (isLineEnd(ch)) {
+        keep(word.path, '\\');
+        return ch;
+    }
+    word.blankMeant = word.blankMeant || isBlank(ch);
+    keep(word.path, ch);
+    return nextByte(in);
+}
+
+// Reads a quoted part after its opening quote into raw and word.text, up to
+// the quote that closes it (true) or to the line end, which is left unread.
+// Looking ahead for the close of a quote inside the word gives up after the
+// longest path: a closed one could only make the path too long.
+bool readQuoted(std::streambuf* in, int quote, bool lookingAhead, Word& word, Typed& raw) {
+    word.text.clear();
+    // Text is kept as far as the path has room for it.
+    const std::size_t room =
+        word.path.size() <= longestPath ? longestPath + 1 - word.path.size() : 0;
+    const bool escaping = quote == '"' && !windows;
+    bool blank = false;
+    int ch = nextByte(in);
+    while (ch != '\n' && ch != eof) {
+        if (lookingAhead && raw.size > longestPath) {
+            return false;
+        }
+        raw.keep(ch);
+        if (ch == quote) {
+            nextByte(in);
+            word.blankMeant = word.blankMeant || blank;
+            return true;
+        }
+        int next = nextByte(in);
+        if (escaping && ch == '\\' && escapedInDoubleQuotes(next)) {
+            raw.keep(next);
+            ch = next;
+            next = nextByte(in);
+        }
+        blank = blank || isBlank(ch);
+        if (word.text.size() < room) {
+            word.text += static_cast<char>(ch);
+        }
+        ch = next;
+    }
+    return false;
+}
+
+// A part that begins with a quote. A quote that begins the word and is never
+// closed on its line ends the word with it, at the line end.
+int readQuotedPart(std::streambuf* in, int quote, Word& word) {
+    const bool inWord = word.parts > 0;
+    ++word.parts;
+    Typed raw;
+    if (readQuoted(in, quote, inWord, word, raw)) {
+        if (!word.text.empty()) {  // as it is, past the longest path
+            word.path += word.text;
+        }
+        return peekByte(in);
+    }
+    if (!inWord) {
+        // The path is the line as typed; a carriage return before the line
+        // end belongs to the line end, unless the line was too long to keep.
+        std::size_t size = raw.size;
+        if (size > longestPath + 1) {
+            size = longestPath + 1;
+        } else if (size > 0 && raw.bytes[size - 1] == '\r') {
+            --size;
+        }
+        word.path.assign(raw.bytes, size);
+        return peekByte(in);  // the line end, or the end of input
+    }
+    // Closed nowhere on its line: the quote is a character of the name, and
+    // what followed it is read again as the word.
+    keep(word.path, quote);
+    giveBack(std::string(raw.bytes, raw.size));
+    return peekByte(in);
+}
+
+// A ~ alone or before a folder separator, as the word's first two parts,
+// stands for the home folder.
+bool fromHome(const Word& word) {
+    if (word.plainLead == 0 || word.path[0] != '~') {
+        return false;
+    }
+    return word.parts == 1 || (word.plainLead >= 2 && isSeparator(word.path[1]));
+}
+
+// The home folder in place of the path's ~; with none known, the path as typed.
+std::string homeFolderPath(const std::string& path) {
+    std::string folder;
+    if (!environmentText(homeVariable, folder)) {
+        return path;
+    }
+    return folder + path.substr(1);
+}
+
+// Reads the blanks after the word: true where the word was cut at one and
+// more of its line follows them.
+bool moreAfterBlanks(std::streambuf* in) {
+    int ch = peekByte(in);
+    const bool cutAtBlank = isBlank(ch);
+    while (isBlank(ch)) {
+        ch = nextByte(in);
+    }
+    return cutAtBlank && !isLineEnd(ch);
+}
+
+}  // namespace
+
+TypedPath readPath() {
+    TypedPath typed{"", false};
+    if (stepCancelled()) {
+        return typed;
+    }
+    std::cin >> std::ws;
+    if (std::cin.peek() == eof) {
+        noAnswer();
+        return typed;
+    }
+    std::streambuf* const in = std::cin.rdbuf();
+    Word word;
+    int ch = peekByte(in);
+    while (ch != eof && !isSpace(ch)) {
+        if (isQuote(ch)) {
+            ch = readQuotedPart(in, ch, word);
+        } else if (escapes(ch)) {
+            ch = readEscaped(in, word);
+        } else {
+            ch = readPlain(in, ch, word);
+        }
+    }
+    typed.path = fromHome(word) ? homeFolderPath(word.path) : word.path;
+    typed.moreOnLine = moreAfterBlanks(in) && !word.blankMeant;
+    return typed;
+}
