@@ -1,5 +1,6 @@
 #include "sources/boardfile.h"
 
+#include <cstring>
 #include <istream>
 
 #include "sources/characters.h"
@@ -116,11 +117,19 @@ bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
     numRows = rows;
     numCols = cols;
     for (int r = 1; r <= numRows; ++r) {
-        for (int c = 1; c <= numCols; ++c) {
-            board[r][c] = cells[r][c];
-        }
+        std::memcpy(board[r] + 1, cells[r] + 1, static_cast<std::size_t>(numCols));
     }
     return true;
+}
+
+long readStreamByte(void* source, char* buffer, std::size_t /*size*/) {
+    auto& in = *static_cast<std::istream*>(source);
+    const int byte = in.get();
+    if (byte == eof) {
+        return in.bad() ? -1 : 0;
+    }
+    buffer[0] = static_cast<char>(byte);
+    return 1;
 }
 
 bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols,

@@ -17,16 +17,6 @@ constexpr std::size_t longestCharacter = 4;
 
 }  // namespace
 
-long readStreamByte(void* source, char* buffer, std::size_t /*size*/) {
-    auto& in = *static_cast<std::istream*>(source);
-    const int byte = in.get();
-    if (byte == eof) {
-        return in.bad() ? -1 : 0;
-    }
-    buffer[0] = static_cast<char>(byte);
-    return 1;
-}
-
 TextBuffer::TextBuffer(ReadBytes read, void* source, std::size_t blockSize)
     : read_(read),
       source_(source),

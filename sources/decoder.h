@@ -14,9 +14,6 @@
 // the end of the source, or a negative number if the read failed.
 using ReadBytes = long (*)(void* source, char* buffer, std::size_t size);
 
-// Reads one byte at a time from the std::istream that source points to.
-long readStreamByte(void* source, char* buffer, std::size_t size);
-
 // The decoded text of a file, read from a source through read, blockSize
 // bytes at a time. A read that fails ends the text there and sets failed.
 class TextBuffer : public std::streambuf {
