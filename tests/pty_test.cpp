@@ -518,9 +518,9 @@ TEST(Terminal, NoWarningWhereTheBoardFitsOrNoSizeWasSet) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc < 2) {
+    if (argc < 2 && !testing::GTEST_FLAG(list_tests)) {
         return 2;
     }
-    lifePath = argv[1];
+    lifePath = argc < 2 ? nullptr : argv[1];
     return RUN_ALL_TESTS();
 }
