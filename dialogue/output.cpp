@@ -7,11 +7,25 @@
 #include <iostream>
 #include <streambuf>
 
+#include "dialogue/interrupt.h"
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
 // The last character handed to standard output; nothing yet counts as a
-// line that is ended.
+// line that is ended. And how many Ctrl-Cs had come by then: the terminal
+// shows each one's ^C after the output that came before it.
 char lastWritten = '\n';
+unsigned interruptsBeforeLastWrite = 0;
+
+void noteWritten(char last) {
+    lastWritten = last;
+    interruptsBeforeLastWrite = interruptsSoFar();
+}
 
 class WatchedOutput : public std::streambuf {
  public:
@@ -25,7 +39,7 @@ class WatchedOutput : public std::streambuf {
             fail();
         }
         if (!traits_type::eq_int_type(ch, traits_type::eof())) {
-            lastWritten = traits_type::to_char_type(ch);
+            noteWritten(traits_type::to_char_type(ch));
         }
         return traits_type::not_eof(ch);
     }
@@ -35,7 +49,7 @@ class WatchedOutput : public std::streambuf {
             fail();
         }
         if (count > 0) {
-            lastWritten = text[count - 1];
+            noteWritten(text[count - 1]);
         }
         return count;
     }
@@ -64,6 +78,16 @@ class WatchedOutput : public std::streambuf {
     std::streambuf* target_;
 };
 
+// True where the program reads from and writes to terminals: there a Ctrl-C
+// is typed, and shown as ^C among the program's output.
+bool atTheKeyboard() {
+#ifdef _WIN32
+    return _isatty(0) != 0 && _isatty(1) != 0;
+#else
+    return isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
+#endif
+}
+
 }  // namespace
 
 void watchOutput() {
@@ -74,7 +98,10 @@ void watchOutput() {
 }
 
 void endOpenLine() {
-    if (lastWritten != '\n') {
+    // A line the program ended after the last Ctrl-C came is below its ^C.
+    const bool ended = lastWritten == '\n';
+    const bool endedBelowCtrlC = ended && interruptsBeforeLastWrite == interruptsSoFar();
+    if (!ended || (atTheKeyboard() && !endedBelowCtrlC)) {
         std::cout << std::endl;
     }
 }

@@ -10,6 +10,14 @@
 // Watches std::cout from now on.
 void watchOutput();
 
-// Ends the line that the program's own output left open, if it did, so that
-// what comes next starts at the left margin.
+// After a Ctrl-C that cancelled a step: ends the line, so that the main
+// menu starts at the left margin. It ends the line the program's own output
+// left open and, at a terminal, the one the terminal's ^C is on: the
+// terminal shows ^C after whatever the program wrote before it, which may
+// be a line end (in Animate, or at the set-up menu), so there a line end
+// always follows the ^C, as a shell writes one, unless the program already
+// ended its line after the Ctrl-C came (as a cancelled pause does). "At a
+// terminal" is standard input and standard output both terminals, where
+// the ^C shows among the program's output: output to a file or a pipe gets
+// no line end that only the terminal needed.
 void endOpenLine();

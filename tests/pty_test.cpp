@@ -172,7 +172,8 @@ TEST(Terminal, PlayAndStop) {
 }
 
 // Ctrl-C at each prompt of a step, and while the turns run: the step ends
-// there, a line end brings the main menu to the left margin, and the board
+// there, one line end after the ^C brings the main menu to the left margin
+// (a pause ends its own line, and no empty line follows), and the board
 // stands where the step left it, never half advanced.
 TEST(Terminal, CtrlCCancelsTheStepUnderWayAndTheMenuComesBack) {
     const struct {
@@ -261,11 +262,9 @@ TEST(Terminal, CtrlCCancelsANewBoardAndLeavesBothBoards) {
             answer(session, step.prompt, step.keys);
         }
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
-        // A line end only where the program's own last line was left open.
-        const bool open = test.steps.back().prompt != setUpMenu;
-        ASSERT_TRUE(waitFor(
-            session, std::string("^C") + (open ? "\r\n" : "") + "Please select an option:\r\n"))
-            << session.screen;
+        // One line end after the ^C, whether the program's own last line was
+        // left open (a prompt) or ended (the set-up menu).
+        ASSERT_TRUE(waitFor(session, "^C\r\nPlease select an option:\r\n")) << session.screen;
         EXPECT_NE(display(session).find(nextStats), std::string::npos) << session.screen;
         answer(session, mainMenu, "2\n");  // Restart: the set-up board is the old one
         EXPECT_NE(display(session).find(setUpStats), std::string::npos) << session.screen;
@@ -352,6 +351,10 @@ TEST(Terminal, AnimateInterruptedAnyWhenLeavesAWholeGeneration) {
         usleep(static_cast<useconds_t>(attempt) * 37000);
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
         ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
+        // The ^C that the terminal showed after the frame's last line end is
+        // on a line of its own, ended before the menu.
+        const size_t menu = session.seen - std::strlen("Please select an option:\r\n");
+        EXPECT_EQ(session.screen.substr(menu - 2, 2), "\r\n") << session.screen.substr(menu - 200);
         const std::string shown = display(session);
         const size_t top = shown.find("||||");
         const size_t end = shown.find("\r\nRows: ");
