@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #if defined(__APPLE__)
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,10 +39,14 @@ struct Session {
     int fd = -1;
     std::string screen;  // everything the program has shown so far
     size_t seen = 0;     // where the last awaited text ended
+    int shown = -1;      // where its output is read, if not at the terminal
+    int errors = -1;     // its standard error, where that is a pipe
 };
 
-// Starts the program with the arguments, in a window of 24 lines by width columns.
-Session start(std::vector<const char*> arguments = {}, unsigned short width = 80) {
+// Starts the program with the arguments, in a window of 24 lines by width
+// columns, after prepare (if given) in its process.
+Session start(std::vector<const char*> arguments = {}, unsigned short width = 80,
+              const std::function<void()>& prepare = nullptr) {
     Session session;
     winsize window{};
     window.ws_row = 24;
@@ -49,6 +55,9 @@ Session start(std::vector<const char*> arguments = {}, unsigned short width = 80
     arguments.push_back(nullptr);
     session.pid = forkpty(&session.fd, nullptr, nullptr, &window);
     if (session.pid == 0) {
+        if (prepare) {
+            prepare();
+        }
         execv(lifePath, const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
@@ -58,12 +67,12 @@ Session start(std::vector<const char*> arguments = {}, unsigned short width = 80
 // Adds what the terminal shows within a tenth of a second to the screen;
 // false once the program has closed it.
 bool readMore(Session& session) {
-    pollfd ready{session.fd, POLLIN, 0};
+    pollfd ready{session.shown >= 0 ? session.shown : session.fd, POLLIN, 0};
     if (poll(&ready, 1, 100) <= 0) {
         return true;
     }
     char chunk[4096];
-    const ssize_t got = read(session.fd, chunk, sizeof chunk);
+    const ssize_t got = read(ready.fd, chunk, sizeof chunk);
     if (got <= 0) {
         return false;
     }
@@ -434,6 +443,205 @@ TEST(Terminal, EndOfInputAtAPromptEndsTheProgram) {
     // Ctrl-D at the start of a line: the terminal's end of input.
     answer(session, "How many turns do you want to play for? ", "\x04");
     EXPECT_EQ(exitStatus(session), 0);
+}
+
+// Starts the program at a terminal with its standard output and error on
+// pipes that the session reads, as `life > out.txt 2> err.txt` typed there,
+// after prepare (if given) in its process.
+Session startOutputAside(const std::function<void()>& prepare = nullptr) {
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        return {};
+    }
+    Session session = start({}, 80, [&] {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (const int end : {out[0], out[1], err[0], err[1]}) {
+            close(end);
+        }
+        if (prepare) {
+            prepare();
+        }
+    });
+    close(out[1]);
+    close(err[1]);
+    session.shown = out[0];
+    session.errors = err[0];
+    return session;
+}
+
+// What the program wrote to standard error, once it has ended; closes the
+// pipes that startOutputAside made.
+std::string errorsWritten(Session& session) {
+    std::string text;
+    char chunk[256];
+    for (ssize_t got = 0; (got = read(session.errors, chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    close(session.errors);
+    close(session.shown);
+    return text;
+}
+
+// The set-up menu and the main menu as they reach a file, with no CR.
+const char* const setUpMenuInAFile = "[4] Generate Random Board\n";
+const char* const mainMenuInAFile = "[6] Stop the Program\n";
+
+// Where standard input is a terminal, Ctrl-D is the end of input (status 0),
+// while a terminal that hangs up (its window closed with SIGHUP ignored, as
+// under nohup) is a failure: one line on standard error and status 1. The
+// output goes to a file, here a pipe, which outlives the terminal.
+TEST(Terminal, AHungUpTerminalIsAReadFailureWhereCtrlDIsTheEnd) {
+    const struct {
+        const char* name;
+        bool hangUp;  // else Ctrl-D
+        int status;
+        std::string errors;
+    } cases[] = {
+        {"Ctrl-D", false, 0, ""},
+        {"hung up", true, 1,
+         std::string("life: cannot read standard input: ") + std::strerror(EIO) + "\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Session session = startOutputAside([] { signal(SIGHUP, SIG_IGN); });
+        ASSERT_GT(session.pid, 0);
+        answer(session, setUpMenuInAFile, "3\n");
+        answer(session, pause, "x\n");
+        answer(session, mainMenuInAFile, "1\n");
+        answer(session, turnsPrompt, test.hangUp ? "" : "\x04");
+        if (test.hangUp) {
+            close(session.fd);
+            session.fd = -1;
+        }
+        readToEnd(session);
+        EXPECT_EQ(exitStatus(session), test.status);
+        EXPECT_EQ(errorsWritten(session), test.errors);
+        // The prompt's line is ended either way.
+        EXPECT_EQ(session.screen.substr(session.seen), "\n");
+    }
+}
+
+// With the output to a file at a terminal (life > out.txt), the keys typed
+// with a Ctrl-C during Animate wait at the terminal, and are dropped all the
+// same: the menu waits for new ones. The file gets no line end for the ^C
+// that only the terminal showed.
+TEST(Terminal, WithTheOutputToAFileCtrlCDropsTheKeysTypedWithIt) {
+    Session session = startOutputAside();
+    ASSERT_GT(session.pid, 0);
+    answer(session, setUpMenuInAFile, "3\n");
+    answer(session, pause, "x\n");
+    answer(session, mainMenuInAFile, "5\n");
+    answer(session, "||||\n\n\n\n\n",
+           "\x03"
+           "3\nx\n");
+    answer(session, mainMenuInAFile, "");
+    const size_t menu = session.seen;
+    usleep(600000);  // past the half second that belongs to that Ctrl-C
+    answer(session, "", "4\n");
+    answer(session, setUpMenuInAFile, ctrlC);
+    const size_t cancelled = session.seen;
+    ASSERT_TRUE(waitFor(session, mainMenuInAFile)) << session.screen;
+    EXPECT_EQ(session.screen.find("Please select an option:\n", cancelled), cancelled)
+        << session.screen;
+    answer(session, "", "6\n");
+    readToEnd(session);
+    EXPECT_EQ(exitStatus(session), 0);
+    errorsWritten(session);
+    EXPECT_EQ(session.screen.find("Rows:", menu), std::string::npos) << session.screen;
+}
+
+// With the answers piped in and the output at a terminal, a SIGINT (kill)
+// cancels the step and drops nothing: the answers after it, read already or
+// still in the pipe, are used. No line end is added for a ^C that no
+// terminal showed.
+TEST(Terminal, WithTheAnswersPipedInASigintDropsNothing) {
+    const struct {
+        const char* name;
+        const char* before;              // in the pipe at the start
+        std::vector<const char*> await;  // shown in turn, then the SIGINT
+        const char* after;               // in the pipe after the SIGINT
+        std::string cancelled;           // shown from the SIGINT on
+    } cases[] = {
+        {"in Animate, all read already",
+         "3\nx\n5\n3\nx\n6\n",
+         {"||||\r\n\r\n\r\n\r\n\r\n"},
+         "",
+         "Please select an option:\r\n"},
+        {"at the set-up menu",
+         "3\nx\n4\n",
+         {mainMenu, setUpMenu},
+         "3\nx\n6\n",
+         std::string(setUpMenu) + "Please select an option:\r\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        int in[2];
+        ASSERT_EQ(pipe(in), 0);
+        ASSERT_EQ(write(in[1], test.before, std::strlen(test.before)),
+                  static_cast<ssize_t>(std::strlen(test.before)));
+        Session session = start({}, 80, [&in] {
+            dup2(in[0], STDIN_FILENO);
+            close(in[0]);
+            close(in[1]);
+        });
+        close(in[0]);
+        for (const char* text : test.await) {
+            ASSERT_TRUE(waitFor(session, text)) << session.screen;
+        }
+        const size_t from = session.seen;
+        kill(session.pid, SIGINT);
+        ASSERT_EQ(write(in[1], test.after, std::strlen(test.after)),
+                  static_cast<ssize_t>(std::strlen(test.after)));
+        close(in[1]);
+        session.seen = from - std::strlen(test.await.back());
+        EXPECT_TRUE(waitFor(session, test.cancelled)) << session.screen;
+        // Display, from the answers after the SIGINT.
+        EXPECT_TRUE(waitFor(session, "Rows: 15,\tColumns: 20,")) << session.screen;
+        readToEnd(session);
+        EXPECT_EQ(exitStatus(session), 0);
+    }
+}
+
+// In the program's process: only standard input, output and error stay
+// open, and it may have count descriptors open in all.
+void allowDescriptors(rlim_t count) {
+    for (int descriptor = STDERR_FILENO + 1; descriptor < 1024; ++descriptor) {
+        close(descriptor);
+    }
+    const rlimit limit{count, count};
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// A Ctrl-C at a prompt needs no descriptor of the program's own: with
+// standard error closed, and where the program may open no more files
+// (ulimit -n 4), it cancels the step and the menu comes back at once.
+TEST(Terminal, CtrlCCancelsAStepWithNoDescriptorToSpare) {
+    const struct {
+        const char* name;
+        void (*prepare)();
+    } cases[] = {
+        {"standard error closed", [] { close(STDERR_FILENO); }},
+        {"four descriptors", [] { allowDescriptors(4); }},
+        {"four descriptors, standard error closed",
+         [] {
+             allowDescriptors(4);
+             close(STDERR_FILENO);
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Session session = start({}, 80, test.prepare);
+        answer(session, setUpMenu, "3\n");
+        answer(session, pause, "x\n");
+        answer(session, mainMenu, "1\n");
+        answer(session, turnsPrompt, ctrlC);
+        ASSERT_TRUE(waitFor(session, "^C\r\nPlease select an option:\r\n")) << session.screen;
+        EXPECT_NE(display(session).find(setUpStats), std::string::npos) << session.screen;
+        answer(session, mainMenu, "6\n");
+        EXPECT_EQ(exitStatus(session), 0);
+    }
 }
 
 // Runs the program with one argument, its standard output a terminal whose
