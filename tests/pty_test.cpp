@@ -604,6 +604,17 @@ TEST(Terminal, WithTheAnswersPipedInASigintDropsNothing) {
     }
 }
 
+// The sanitizers' runtime opens descriptors of its own (a pipe, to test
+// that memory can be read): under it a program with none to spare fails
+// for that alone.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+constexpr bool sanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool sanitized = false;
+#endif
+
 // In the program's process: only standard input, output and error stay
 // open, and it may have count descriptors open in all.
 void allowDescriptors(rlim_t count) {
@@ -621,17 +632,22 @@ TEST(Terminal, CtrlCCancelsAStepWithNoDescriptorToSpare) {
     const struct {
         const char* name;
         void (*prepare)();
+        bool limited;  // descriptors limited
     } cases[] = {
-        {"standard error closed", [] { close(STDERR_FILENO); }},
-        {"four descriptors", [] { allowDescriptors(4); }},
+        {"standard error closed", [] { close(STDERR_FILENO); }, false},
+        {"four descriptors", [] { allowDescriptors(4); }, true},
         {"four descriptors, standard error closed",
          [] {
              allowDescriptors(4);
              close(STDERR_FILENO);
-         }},
+         },
+         true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
+        if (sanitized && test.limited) {
+            continue;
+        }
         Session session = start({}, 80, test.prepare);
         answer(session, setUpMenu, "3\n");
         answer(session, pause, "x\n");
