@@ -12,6 +12,8 @@
 #include <io.h>
 #else
 #include <unistd.h>
+
+#include <ctime>
 #endif
 
 namespace {
@@ -88,6 +90,18 @@ bool atTheKeyboard() {
 #endif
 }
 
+// A terminal that takes a Ctrl-C throws away the output that has not
+// reached the screen, and it signals the program before it does so: the
+// line end and the menu written at once may be thrown away with the rest
+// (Linux, on a loaded machine). A moment's wait lets it finish first.
+void letTheTerminalTakeTheCtrlC() {
+#ifndef _WIN32
+    constexpr long settleNanoseconds = 50'000'000;
+    timespec settle{0, settleNanoseconds};
+    nanosleep(&settle, nullptr);
+#endif
+}
+
 }  // namespace
 
 void watchOutput() {
@@ -98,10 +112,14 @@ void watchOutput() {
 }
 
 void endOpenLine() {
+    const bool keyboard = atTheKeyboard();
+    if (keyboard) {
+        letTheTerminalTakeTheCtrlC();
+    }
     // A line the program ended after the last Ctrl-C came is below its ^C.
     const bool ended = lastWritten == '\n';
     const bool endedBelowCtrlC = ended && interruptsBeforeLastWrite == interruptsSoFar();
-    if (!ended || (atTheKeyboard() && !endedBelowCtrlC)) {
+    if (!ended || (keyboard && !endedBelowCtrlC)) {
         std::cout << std::endl;
     }
 }
