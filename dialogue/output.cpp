@@ -7,7 +7,6 @@
 #include <iostream>
 #include <streambuf>
 
-#include "dialogue/interrupt.h"
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -19,15 +18,8 @@
 namespace {
 
 // The last character handed to standard output; nothing yet counts as a
-// line that is ended. And how many Ctrl-Cs had come by then: the terminal
-// shows each one's ^C after the output that came before it.
+// line that is ended.
 char lastWritten = '\n';
-unsigned interruptsBeforeLastWrite = 0;
-
-void noteWritten(char last) {
-    lastWritten = last;
-    interruptsBeforeLastWrite = interruptsSoFar();
-}
 
 class WatchedOutput : public std::streambuf {
  public:
@@ -41,7 +33,7 @@ class WatchedOutput : public std::streambuf {
             fail();
         }
         if (!traits_type::eq_int_type(ch, traits_type::eof())) {
-            noteWritten(traits_type::to_char_type(ch));
+            lastWritten = traits_type::to_char_type(ch);
         }
         return traits_type::not_eof(ch);
     }
@@ -51,7 +43,7 @@ class WatchedOutput : public std::streambuf {
             fail();
         }
         if (count > 0) {
-            noteWritten(text[count - 1]);
+            lastWritten = text[count - 1];
         }
         return count;
     }
@@ -90,10 +82,11 @@ bool atTheKeyboard() {
 #endif
 }
 
-// A terminal that takes a Ctrl-C throws away the output that has not
-// reached the screen, and it signals the program before it does so: the
-// line end and the menu written at once may be thrown away with the rest
-// (Linux, on a loaded machine). A moment's wait lets it finish first.
+// A terminal that takes a Ctrl-C signals the program first, and only then
+// throws away the output that has not reached the screen and shows ^C:
+// output that comes at once may be thrown away, or land above the ^C (on
+// Linux, more often on a loaded machine). A moment's wait lets the terminal
+// finish first.
 void letTheTerminalTakeTheCtrlC() {
 #ifndef _WIN32
     constexpr long settleNanoseconds = 50'000'000;
@@ -112,14 +105,12 @@ void watchOutput() {
 }
 
 void endOpenLine() {
-    const bool keyboard = atTheKeyboard();
-    if (keyboard) {
+    if (atTheKeyboard()) {
+        // The ^C may stand after the program's own line end, or its line
+        // end above the ^C: the terminal cannot be asked which.
         letTheTerminalTakeTheCtrlC();
-    }
-    // A line the program ended after the last Ctrl-C came is below its ^C.
-    const bool ended = lastWritten == '\n';
-    const bool endedBelowCtrlC = ended && interruptsBeforeLastWrite == interruptsSoFar();
-    if (!ended || (keyboard && !endedBelowCtrlC)) {
+        std::cout << std::endl;
+    } else if (lastWritten != '\n') {
         std::cout << std::endl;
     }
 }

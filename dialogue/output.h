@@ -11,13 +11,13 @@
 void watchOutput();
 
 // After a Ctrl-C that cancelled a step: ends the line, so that the main
-// menu starts at the left margin. It ends the line the program's own output
-// left open and, at a terminal, the one the terminal's ^C is on: the
-// terminal shows ^C after whatever the program wrote before it, which may
-// be a line end (in Animate, or at the set-up menu), so there a line end
-// always follows the ^C, as a shell writes one, unless the program already
-// ended its line after the Ctrl-C came (as a cancelled pause does). "At a
+// menu starts at the left margin. At a terminal it always writes a line
+// end, as a shell does after ^C: the terminal shows ^C after whatever the
+// program wrote before it, which may be a line end (in Animate, or at the
+// set-up menu), and the program cannot know where. Elsewhere it ends the
+// line only where the program's own output left it open (a prompt). "At a
 // terminal" is standard input and standard output both terminals, where
 // the ^C shows among the program's output: output to a file or a pipe gets
-// no line end that only the terminal needed.
+// no line end that only the terminal needed, and neither does a SIGINT
+// sent to a program whose answers come from a pipe or a file.
 void endOpenLine();

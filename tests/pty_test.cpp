@@ -157,6 +157,26 @@ std::string display(Session& session) {
     return shown;
 }
 
+// After a Ctrl-C that cancelled a step, typed after the last awaited text:
+// the main menu comes, at the left margin on a line below the ^C that the
+// terminal showed. The terminal may show the program's own line end, written
+// as the Ctrl-C came, above the ^C or throw it away, so one or two line ends
+// follow the ^C; in Animate the rest of a frame may follow it too, unless
+// onlyLineEnds.
+void expectMenuBelowCtrlC(Session& session, bool onlyLineEnds = true) {
+    const size_t from = session.seen;
+    const std::string menu = "Please select an option:\r\n";
+    ASSERT_TRUE(waitFor(session, menu)) << session.screen;
+    const std::string before = session.screen.substr(from, session.seen - menu.size() - from);
+    const size_t shown = before.rfind("^C");
+    ASSERT_NE(shown, std::string::npos) << before;
+    const std::string after = before.substr(shown + 2);
+    EXPECT_TRUE(after.size() >= 2 && after.compare(after.size() - 2, 2, "\r\n") == 0) << before;
+    if (onlyLineEnds) {
+        EXPECT_TRUE(after == "\r\n" || after == "\r\n\r\n") << before;
+    }
+}
+
 // One answer in a dialogue: the prompt to wait for, and the keys to type.
 struct Step {
     const char* prompt;
@@ -181,9 +201,8 @@ TEST(Terminal, PlayAndStop) {
 }
 
 // Ctrl-C at each prompt of a step, and while the turns run: the step ends
-// there, one line end after the ^C brings the main menu to the left margin
-// (a pause ends its own line, and no empty line follows), and the board
-// stands where the step left it, never half advanced.
+// there, a line end after the ^C brings the main menu to the left margin,
+// and the board stands where the step left it, never half advanced.
 TEST(Terminal, CtrlCCancelsTheStepUnderWayAndTheMenuComesBack) {
     const struct {
         const char* name;
@@ -210,9 +229,7 @@ TEST(Terminal, CtrlCCancelsTheStepUnderWayAndTheMenuComesBack) {
             answer(session, step.prompt, step.keys);
         }
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
-        // The prompt's line is ended before the menu.
-        ASSERT_TRUE(waitFor(session, std::string("^C\r\n") + "Please select an option:\r\n"))
-            << session.screen;
+        expectMenuBelowCtrlC(session);
         EXPECT_NE(display(session).find(test.stats), std::string::npos) << session.screen;
         answer(session, mainMenu, "6\n");
         EXPECT_EQ(exitStatus(session), 0);
@@ -271,9 +288,9 @@ TEST(Terminal, CtrlCCancelsANewBoardAndLeavesBothBoards) {
             answer(session, step.prompt, step.keys);
         }
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
-        // One line end after the ^C, whether the program's own last line was
-        // left open (a prompt) or ended (the set-up menu).
-        ASSERT_TRUE(waitFor(session, "^C\r\nPlease select an option:\r\n")) << session.screen;
+        // Whether the program's own last line was left open (a prompt) or
+        // ended (the set-up menu).
+        expectMenuBelowCtrlC(session);
         EXPECT_NE(display(session).find(nextStats), std::string::npos) << session.screen;
         answer(session, mainMenu, "2\n");  // Restart: the set-up board is the old one
         EXPECT_NE(display(session).find(setUpStats), std::string::npos) << session.screen;
@@ -359,11 +376,8 @@ TEST(Terminal, AnimateInterruptedAnyWhenLeavesAWholeGeneration) {
         ASSERT_TRUE(waitFor(session, "||||\r\n\r\n")) << session.screen;
         usleep(static_cast<useconds_t>(attempt) * 37000);
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
-        ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
-        // The ^C that the terminal showed after the frame's last line end is
-        // on a line of its own, ended before the menu.
-        const size_t menu = session.seen - std::strlen("Please select an option:\r\n");
-        EXPECT_EQ(session.screen.substr(menu - 2, 2), "\r\n") << session.screen.substr(menu - 200);
+        // Also where the terminal showed the ^C after a frame's last line end.
+        expectMenuBelowCtrlC(session, false);
         const std::string shown = display(session);
         const size_t top = shown.find("||||");
         const size_t end = shown.find("\r\nRows: ");
@@ -653,7 +667,7 @@ TEST(Terminal, CtrlCCancelsAStepWithNoDescriptorToSpare) {
         answer(session, pause, "x\n");
         answer(session, mainMenu, "1\n");
         answer(session, turnsPrompt, ctrlC);
-        ASSERT_TRUE(waitFor(session, "^C\r\nPlease select an option:\r\n")) << session.screen;
+        expectMenuBelowCtrlC(session);
         EXPECT_NE(display(session).find(setUpStats), std::string::npos) << session.screen;
         answer(session, mainMenu, "6\n");
         EXPECT_EQ(exitStatus(session), 0);
