@@ -228,8 +228,11 @@ TEST(Terminal, CtrlCCancelsTheStepUnderWayAndTheMenuComesBack) {
         for (const Step& step : test.steps) {
             answer(session, step.prompt, step.keys);
         }
+        const auto pressed = std::chrono::steady_clock::now();
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
         expectMenuBelowCtrlC(session);
+        // At once: the moment the program gives the terminal is not felt.
+        EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(900));
         EXPECT_NE(display(session).find(test.stats), std::string::npos) << session.screen;
         answer(session, mainMenu, "6\n");
         EXPECT_EQ(exitStatus(session), 0);
