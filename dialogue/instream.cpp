@@ -1,6 +1,5 @@
 #include "dialogue/instream.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +10,6 @@
 #include <io.h>
 #include <windows.h>
 #else
-#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -63,30 +61,28 @@ void flushTerminal() { FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE)); 
 
 bool atTerminal() { return isatty(0) != 0; }
 
+// At a terminal the end of input is Ctrl-D, or the terminal gone: Linux
+// gives a hung-up terminal's reader the end of input too, but the terminal
+// no longer answers (EIO). That is a failure, not the user's end.
+void failIfHungUp() {
+    termios settings{};
+    if (tcgetattr(STDIN_FILENO, &settings) != 0 && errno == EIO) {
+        readFailed(EIO);
+    }
+}
+
 long readSome(char* into, unsigned size) {
     for (;;) {
-        if (stepCancelled()) {
+        // Waiting in pselect(), never in read(): a Ctrl-C that cancels the
+        // step ends the wait, whenever it comes, and a non-blocking
+        // standard input is waited on like any other.
+        if (!waitForInput(STDIN_FILENO)) {
             return 0;
         }
-        // Waiting in select(), never in read(): a Ctrl-C that cancels the
-        // step makes the waker readable, whenever it comes, and a
-        // non-blocking standard input is waited on like any other. (macOS's
-        // poll() does not take terminals; its select() does.)
-        fd_set ready;
-        FD_ZERO(&ready);
-        FD_SET(STDIN_FILENO, &ready);
-        const int waker = cancelWaker();
-        if (waker >= 0) {
-            FD_SET(waker, &ready);
+        const ssize_t got = read(STDIN_FILENO, into, size);
+        if (got == 0) {
+            failIfHungUp();
         }
-        if (select(std::max(waker, STDIN_FILENO) + 1, &ready, nullptr, nullptr, nullptr) < 0 &&
-            errno == EINTR) {
-            continue;
-        }
-        if (stepCancelled()) {
-            return 0;
-        }
-        const ssize_t got = read(0, into, size);
         if (got >= 0) {
             return static_cast<long>(got);
         }

@@ -2,14 +2,15 @@
 // Ctrl-C that cancels nothing, and watched for faults.
 //
 // std::cin reads through a buffer of this file's own, which
-//  - waits for input with select() where standard input is non-blocking
+//  - waits for input with pselect() where standard input is non-blocking
 //    (left so by another program), rather than take "no data yet" as its
 //    end;
 //  - gives up the read at once when a Ctrl-C cancels the step under way, as
 //    if the input had ended there; the readers tell the two apart;
-//  - on a read error (a directory, a closed descriptor, a lost terminal)
-//    says so in one line on standard error and exits with status 1. The end
-//    of input is not an error: the readers end the game with status 0.
+//  - on a read error (a directory, a closed descriptor, a lost terminal, a
+//    terminal that hung up) says so in one line on standard error and exits
+//    with status 1. The end of input (Ctrl-D) is not an error: the readers
+//    end the game with status 0.
 //
 // It also holds what a reader gives back to read again, in front of the
 // rest, and drops it with the rest after a cancelled step.

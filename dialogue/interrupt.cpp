@@ -7,8 +7,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/select.h>
 
 #include <cerrno>
 #include <ctime>
@@ -68,11 +67,6 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
 
 #else
 
-// The ends of a pipe that the handler writes a byte into when it cancels a
-// step; a wait for input watches the other end.
-int wakeRead = -1;
-int wakeWrite = -1;
-
 long long steadyMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -81,48 +75,13 @@ long long steadyMilliseconds() {
 
 void onInterrupt(int /*signal*/) {
     const int savedErrno = errno;
-    switch (judge(steadyMilliseconds())) {
-        case Verdict::cancels: {
-            // A full pipe already wakes the wait: a failed write loses nothing.
-            const ssize_t written = write(wakeWrite, "!", 1);
-            static_cast<void>(written);
-            break;
-        }
-        case Verdict::ends:
-            // SIGINT is blocked while its handler runs: the raised one comes
-            // as soon as the handler returns, and ends the program.
-            static_cast<void>(std::signal(SIGINT, SIG_DFL));
-            static_cast<void>(std::raise(SIGINT));
-            break;
-        case Verdict::absorbed:
-            break;
+    if (judge(steadyMilliseconds()) == Verdict::ends) {
+        // SIGINT is blocked while its handler runs: the raised one comes as
+        // soon as it is let in again, and ends the program.
+        static_cast<void>(std::signal(SIGINT, SIG_DFL));
+        static_cast<void>(std::raise(SIGINT));
     }
     errno = savedErrno;
-}
-
-bool makeWakePipe() {
-    int ends[2];
-    if (pipe(ends) != 0) {
-        return false;
-    }
-    for (int& end : ends) {
-        // With standard input, output or error closed, the pipe would take
-        // its number, and be read as standard input: it moves above them,
-        // and they stay closed.
-        if (end <= STDERR_FILENO) {
-            const int moved = fcntl(end, F_DUPFD, STDERR_FILENO + 1);
-            close(end);
-            end = moved;
-        }
-        fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
-        fcntl(end, F_SETFD, FD_CLOEXEC);
-    }
-    if (ends[0] < 0 || ends[1] < 0) {
-        return false;
-    }
-    wakeRead = ends[0];
-    wakeWrite = ends[1];
-    return true;
 }
 
 #endif
@@ -136,15 +95,14 @@ void catchInterrupts() {
     struct sigaction action {};
     // A program started with SIGINT ignored (in the background of a shell
     // without job control) keeps it ignored, as every tool does.
-    if (sigaction(SIGINT, nullptr, &action) != 0 || action.sa_handler == SIG_IGN ||
-        !makeWakePipe()) {
+    if (sigaction(SIGINT, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) {
         return;
     }
     action = {};
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     // Writes interrupted by Ctrl-C are resumed by the system; reads wait in
-    // select(), which the wake pipe ends.
+    // pselect(), which a signal always ends.
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
 #endif
@@ -156,21 +114,33 @@ bool stepCancelled() { return cancelled; }
 
 bool endStep() {
     underway = false;
-    const bool wasCancelled = cancelled.exchange(false);
-#ifndef _WIN32
-    char drained[64];
-    while (wakeRead >= 0 && read(wakeRead, drained, sizeof drained) > 0) {
-    }
-#endif
-    return wasCancelled;
+    return cancelled.exchange(false);
 }
 
-int cancelWaker() {
-#ifdef _WIN32
-    return -1;
-#else
-    return wakeRead;
-#endif
+#ifndef _WIN32
+bool waitForInput(int descriptor) {
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    sigset_t before;
+    // Held back from the look at the flag to the wait: a Ctrl-C between the
+    // two is let in by pselect() itself, and ends the wait at once.
+    sigprocmask(SIG_BLOCK, &interrupt, &before);
+    while (!cancelled) {
+        // (macOS's poll() does not take terminals; its select() does.)
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(descriptor, &ready);
+        // Input, its end or an error ends the wait, and the read that
+        // follows tells them apart.
+        if (pselect(descriptor + 1, &ready, nullptr, nullptr, nullptr, &before) >= 0 ||
+            errno != EINTR) {
+            break;
+        }
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    return !cancelled;
 }
+#endif
 
 unsigned interruptsSoFar() { return interrupts; }

@@ -7,6 +7,12 @@
 // signal itself, so that a calling shell sees an interrupted program. The
 // Ctrl-Cs that come within half a second of one that was taken (a quick
 // double press, a key held down) belong to it and do nothing more.
+//
+// On POSIX systems a Ctrl-C breaks off a wait for input by the signal
+// itself: SIGINT is let in only while pselect() waits, so one that comes
+// just before the wait ends it too. The wait needs no descriptor of its
+// own, and so a Ctrl-C cancels the step even where the program may open no
+// more files (ulimit -n) or was started with standard error closed.
 #pragma once
 
 // Takes Ctrl-C from now on: on POSIX systems SIGINT, unless it was ignored
@@ -23,9 +29,11 @@ bool stepCancelled();
 // again. True if a Ctrl-C cancelled the step.
 bool endStep();
 
-// POSIX: a descriptor that becomes readable when a Ctrl-C cancels the step,
-// so that a wait for input wakes; -1 where there is none.
-int cancelWaker();
+#ifndef _WIN32
+// Waits until the descriptor has something to read, its end or an error,
+// unless a Ctrl-C cancels the step first: false if one has.
+bool waitForInput(int descriptor);
+#endif
 
 // How many Ctrl-Cs have come so far, taken or not.
 unsigned interruptsSoFar();

@@ -7,6 +7,14 @@
 #include <iostream>
 #include <streambuf>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+
+#include <ctime>
+#endif
+
 #include "dialogue/console.h"
 
 namespace {
@@ -67,6 +75,29 @@ class WatchedOutput : public std::streambuf {
     std::streambuf* target_;
 };
 
+// True where the program reads from and writes to terminals: there a Ctrl-C
+// is typed, and shown as ^C among the program's output.
+bool atTheKeyboard() {
+#ifdef _WIN32
+    return _isatty(0) != 0 && _isatty(1) != 0;
+#else
+    return isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
+#endif
+}
+
+// A terminal that takes a Ctrl-C signals the program first, and only then
+// throws away the output that has not reached the screen and shows ^C:
+// output that comes at once may be thrown away, or land above the ^C (on
+// Linux, more often on a loaded machine). A moment's wait lets the terminal
+// finish first.
+void letTheTerminalTakeTheCtrlC() {
+#ifndef _WIN32
+    constexpr long settleNanoseconds = 50'000'000;
+    timespec settle{0, settleNanoseconds};
+    nanosleep(&settle, nullptr);
+#endif
+}
+
 }  // namespace
 
 void watchOutput() {
@@ -77,7 +108,12 @@ void watchOutput() {
 }
 
 void endOpenLine() {
-    if (lastWritten != '\n') {
+    if (atTheKeyboard()) {
+        // The ^C may stand after the program's own line end, or its line
+        // end above the ^C: the terminal cannot be asked which.
+        letTheTerminalTakeTheCtrlC();
+        std::cout << std::endl;
+    } else if (lastWritten != '\n') {
         std::cout << std::endl;
     }
 }

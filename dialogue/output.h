@@ -10,6 +10,14 @@
 // Watches std::cout from now on.
 void watchOutput();
 
-// Ends the line that the program's own output left open, if it did, so that
-// what comes next starts at the left margin.
+// After a Ctrl-C that cancelled a step: ends the line, so that the main
+// menu starts at the left margin. At a terminal it always writes a line
+// end, as a shell does after ^C: the terminal shows ^C after whatever the
+// program wrote before it, which may be a line end (in Animate, or at the
+// set-up menu), and the program cannot know where. Elsewhere it ends the
+// line only where the program's own output left it open (a prompt). "At a
+// terminal" is standard input and standard output both terminals, where
+// the ^C shows among the program's output: output to a file or a pipe gets
+// no line end that only the terminal needed, and neither does a SIGINT
+// sent to a program whose answers come from a pipe or a file.
 void endOpenLine();

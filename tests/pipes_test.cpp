@@ -215,6 +215,49 @@ TEST(Streams, ASigintIgnoredAtTheStartStaysIgnored) {
     EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
 }
 
+// After a SIGINT (kill) cancels a step, the piped input goes on: what comes
+// after it answers the main menu, and the board is shown again. A line end
+// goes before the menu only where the program's own line was left open, as
+// no terminal showed a ^C.
+TEST(Streams, AfterASigintThePipedInputGoesOn) {
+    const struct {
+        const char* name;
+        const char* before;  // piped in first; then the SIGINT
+        const char* await;   // shown when the SIGINT comes
+        const char* ended;   // what the program adds before the menu
+    } cases[] = {
+        {"at the turn prompt", "3\nx\n1\n", "How many turns do you want to play for? ", "\n"},
+        {"at the set-up menu", "3\nx\n4\n",
+         "[6] Stop the Program\nYou have the following options:\n"
+         "[1] Enter New Board via Keyboard\n[2] Load Board from Data File\n"
+         "[3] Use Predefined Board\n[4] Generate Random Board\n",
+         ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        int in[2];
+        ASSERT_EQ(pipe(in), 0);
+        ASSERT_EQ(fcntl(in[1], F_SETFD, FD_CLOEXEC), 0);
+        Child run = start(in[0]);
+        close(in[0]);
+        const std::string before = test.before;
+        ASSERT_EQ(write(in[1], before.data(), before.size()), static_cast<ssize_t>(before.size()));
+        readUntil(run, test.await);
+        kill(run.pid, SIGINT);
+        const std::string after = "3\nx\n6\n";
+        ASSERT_EQ(write(in[1], after.data(), after.size()), static_cast<ssize_t>(after.size()));
+        close(in[1]);
+        const Ended ended = finish(run);
+        EXPECT_EQ(ended.status, 0);
+        EXPECT_EQ(ended.err, "");
+        const std::string cancelled =
+            std::string(test.await) + test.ended + "Please select an option:\n";
+        EXPECT_NE(ended.out.find(cancelled), std::string::npos) << ended.out;
+        EXPECT_EQ(lineCount(ended.out, "Rows: 15,\tColumns: 20,\tLive: 72,"), 2) << ended.out;
+        EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
+    }
+}
+
 // SIGINT sent again and again while the program waits for a full pipe to
 // take its output: the writes are resumed and no line is lost or cut; Play
 // stops, and what follows in the input, which a pipe does not drop, answers

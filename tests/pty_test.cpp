@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #if defined(__APPLE__)
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,11 +40,14 @@ struct Session {
     int fd = -1;
     std::string screen;  // everything the program has shown so far
     size_t seen = 0;     // where the last awaited text ended
+    int shown = -1;      // where its output is read, if not at the terminal
+    int errors = -1;     // its standard error, where that is a pipe
 };
 
-// Starts the program with the arguments, in a window of height lines by width columns.
+// Starts the program with the arguments, in a window of height lines by width columns, after
+// prepare (if given) in its process.
 Session start(std::vector<const char*> arguments = {}, unsigned short width = 80,
-              unsigned short height = 24) {
+              unsigned short height = 24, const std::function<void()>& prepare = nullptr) {
     Session session;
     winsize window{};
     window.ws_row = height;
@@ -51,6 +56,9 @@ Session start(std::vector<const char*> arguments = {}, unsigned short width = 80
     arguments.push_back(nullptr);
     session.pid = forkpty(&session.fd, nullptr, nullptr, &window);
     if (session.pid == 0) {
+        if (prepare) {
+            prepare();
+        }
         execv(lifePath, const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
@@ -60,12 +68,12 @@ Session start(std::vector<const char*> arguments = {}, unsigned short width = 80
 // Adds what the terminal shows within a tenth of a second to the screen;
 // false once the program has closed it.
 bool readMore(Session& session) {
-    pollfd ready{session.fd, POLLIN, 0};
+    pollfd ready{session.shown >= 0 ? session.shown : session.fd, POLLIN, 0};
     if (poll(&ready, 1, 100) <= 0) {
         return true;
     }
     char chunk[4096];
-    const ssize_t got = read(session.fd, chunk, sizeof chunk);
+    const ssize_t got = read(ready.fd, chunk, sizeof chunk);
     if (got <= 0) {
         return false;
     }
@@ -150,6 +158,26 @@ std::string display(Session& session) {
     return shown;
 }
 
+// After a Ctrl-C that cancelled a step, typed after the last awaited text:
+// the main menu comes, at the left margin on a line below the ^C that the
+// terminal showed. The terminal may show the program's own line end, written
+// as the Ctrl-C came, above the ^C or throw it away, so one or two line ends
+// follow the ^C; in Animate the rest of a frame may follow it too, unless
+// onlyLineEnds.
+void expectMenuBelowCtrlC(Session& session, bool onlyLineEnds = true) {
+    const size_t from = session.seen;
+    const std::string menu = "Please select an option:\r\n";
+    ASSERT_TRUE(waitFor(session, menu)) << session.screen;
+    const std::string before = session.screen.substr(from, session.seen - menu.size() - from);
+    const size_t shown = before.rfind("^C");
+    ASSERT_NE(shown, std::string::npos) << before;
+    const std::string after = before.substr(shown + 2);
+    EXPECT_TRUE(after.size() >= 2 && after.compare(after.size() - 2, 2, "\r\n") == 0) << before;
+    if (onlyLineEnds) {
+        EXPECT_TRUE(after == "\r\n" || after == "\r\n\r\n") << before;
+    }
+}
+
 // One answer in a dialogue: the prompt to wait for, and the keys to type.
 struct Step {
     const char* prompt;
@@ -174,8 +202,8 @@ TEST(Terminal, PlayAndStop) {
 }
 
 // Ctrl-C at each prompt of a step, and while the turns run: the step ends
-// there, a line end brings the main menu to the left margin, and the board
-// stands where the step left it, never half advanced.
+// there, a line end after the ^C brings the main menu to the left margin,
+// and the board stands where the step left it, never half advanced.
 TEST(Terminal, CtrlCCancelsTheStepUnderWayAndTheMenuComesBack) {
     const struct {
         const char* name;
@@ -201,10 +229,11 @@ TEST(Terminal, CtrlCCancelsTheStepUnderWayAndTheMenuComesBack) {
         for (const Step& step : test.steps) {
             answer(session, step.prompt, step.keys);
         }
+        const auto pressed = std::chrono::steady_clock::now();
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
-        // The prompt's line is ended before the menu.
-        ASSERT_TRUE(waitFor(session, std::string("^C\r\n") + "Please select an option:\r\n"))
-            << session.screen;
+        expectMenuBelowCtrlC(session);
+        // At once: the moment the program gives the terminal is not felt.
+        EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(900));
         EXPECT_NE(display(session).find(test.stats), std::string::npos) << session.screen;
         answer(session, mainMenu, "6\n");
         EXPECT_EQ(exitStatus(session), 0);
@@ -263,11 +292,9 @@ TEST(Terminal, CtrlCCancelsANewBoardAndLeavesBothBoards) {
             answer(session, step.prompt, step.keys);
         }
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
-        // A line end only where the program's own last line was left open.
-        const bool open = test.steps.back().prompt != setUpMenu;
-        ASSERT_TRUE(waitFor(
-            session, std::string("^C") + (open ? "\r\n" : "") + "Please select an option:\r\n"))
-            << session.screen;
+        // Whether the program's own last line was left open (a prompt) or
+        // ended (the set-up menu).
+        expectMenuBelowCtrlC(session);
         EXPECT_NE(display(session).find(nextStats), std::string::npos) << session.screen;
         answer(session, mainMenu, "2\n");  // Restart: the set-up board is the old one
         EXPECT_NE(display(session).find(setUpStats), std::string::npos) << session.screen;
@@ -353,7 +380,8 @@ TEST(Terminal, AnimateInterruptedAnyWhenLeavesAWholeGeneration) {
         ASSERT_TRUE(waitFor(session, "||||\r\n\r\n")) << session.screen;
         usleep(static_cast<useconds_t>(attempt) * 37000);
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
-        ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
+        // Also where the terminal showed the ^C after a frame's last line end.
+        expectMenuBelowCtrlC(session, false);
         const std::string shown = display(session);
         const size_t top = shown.find("||||");
         const size_t end = shown.find("\r\nRows: ");
@@ -493,6 +521,221 @@ TEST(Terminal, EndOfInputAtAPromptEndsTheProgram) {
     // Ctrl-D at the start of a line: the terminal's end of input.
     answer(session, "How many turns do you want to play for? ", "\x04");
     EXPECT_EQ(exitStatus(session), 0);
+}
+
+// Starts the program at a terminal with its standard output and error on
+// pipes that the session reads, as `life > out.txt 2> err.txt` typed there,
+// after prepare (if given) in its process.
+Session startOutputAside(const std::function<void()>& prepare = nullptr) {
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        return {};
+    }
+    Session session = start({}, 80, 24, [&] {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (const int end : {out[0], out[1], err[0], err[1]}) {
+            close(end);
+        }
+        if (prepare) {
+            prepare();
+        }
+    });
+    close(out[1]);
+    close(err[1]);
+    session.shown = out[0];
+    session.errors = err[0];
+    return session;
+}
+
+// What the program wrote to standard error, once it has ended; closes the
+// pipes that startOutputAside made.
+std::string errorsWritten(Session& session) {
+    std::string text;
+    char chunk[256];
+    for (ssize_t got = 0; (got = read(session.errors, chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    close(session.errors);
+    close(session.shown);
+    return text;
+}
+
+// The set-up menu and the main menu as they reach a file, with no CR.
+const char* const setUpMenuInAFile = "[4] Generate Random Board\n";
+const char* const mainMenuInAFile = "[6] Stop the Program\n";
+
+// Where standard input is a terminal, Ctrl-D is the end of input (status 0),
+// while a terminal that hangs up (its window closed with SIGHUP ignored, as
+// under nohup) is a failure: one line on standard error and status 1. The
+// output goes to a file, here a pipe, which outlives the terminal.
+TEST(Terminal, AHungUpTerminalIsAReadFailureWhereCtrlDIsTheEnd) {
+    const struct {
+        const char* name;
+        bool hangUp;  // else Ctrl-D
+        int status;
+        std::string errors;
+    } cases[] = {
+        {"Ctrl-D", false, 0, ""},
+        {"hung up", true, 1,
+         std::string("life: cannot read standard input: ") + std::strerror(EIO) + "\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Session session = startOutputAside([] { signal(SIGHUP, SIG_IGN); });
+        ASSERT_GT(session.pid, 0);
+        answer(session, setUpMenuInAFile, "3\n");
+        answer(session, pause, "x\n");
+        answer(session, mainMenuInAFile, "1\n");
+        answer(session, turnsPrompt, test.hangUp ? "" : "\x04");
+        if (test.hangUp) {
+            close(session.fd);
+            session.fd = -1;
+        }
+        readToEnd(session);
+        EXPECT_EQ(exitStatus(session), test.status);
+        EXPECT_EQ(errorsWritten(session), test.errors);
+        // The prompt's line is ended either way.
+        EXPECT_EQ(session.screen.substr(session.seen), "\n");
+    }
+}
+
+// With the output to a file at a terminal (life > out.txt), the keys typed
+// with a Ctrl-C during Animate wait at the terminal, and are dropped all the
+// same: the menu waits for new ones. The file gets no line end for the ^C
+// that only the terminal showed.
+TEST(Terminal, WithTheOutputToAFileCtrlCDropsTheKeysTypedWithIt) {
+    Session session = startOutputAside();
+    ASSERT_GT(session.pid, 0);
+    answer(session, setUpMenuInAFile, "3\n");
+    answer(session, pause, "x\n");
+    answer(session, mainMenuInAFile, "5\n");
+    answer(session, "||||\n\n\n\n\n",
+           "\x03"
+           "3\nx\n");
+    answer(session, mainMenuInAFile, "");
+    const size_t menu = session.seen;
+    usleep(600000);  // past the half second that belongs to that Ctrl-C
+    answer(session, "", "4\n");
+    answer(session, setUpMenuInAFile, ctrlC);
+    const size_t cancelled = session.seen;
+    ASSERT_TRUE(waitFor(session, mainMenuInAFile)) << session.screen;
+    EXPECT_EQ(session.screen.find("Please select an option:\n", cancelled), cancelled)
+        << session.screen;
+    answer(session, "", "6\n");
+    readToEnd(session);
+    EXPECT_EQ(exitStatus(session), 0);
+    errorsWritten(session);
+    EXPECT_EQ(session.screen.find("Rows:", menu), std::string::npos) << session.screen;
+}
+
+// With the answers piped in and the output at a terminal, a SIGINT (kill)
+// cancels the step and drops nothing: the answers after it, read already or
+// still in the pipe, are used. No line end is added for a ^C that no
+// terminal showed.
+TEST(Terminal, WithTheAnswersPipedInASigintDropsNothing) {
+    const struct {
+        const char* name;
+        const char* before;              // in the pipe at the start
+        std::vector<const char*> await;  // shown in turn, then the SIGINT
+        const char* after;               // in the pipe after the SIGINT
+        std::string cancelled;           // shown from the SIGINT on
+    } cases[] = {
+        {"in Animate, all read already",
+         "3\nx\n5\n3\nx\n6\n",
+         {"||||\r\n\r\n\r\n\r\n\r\n"},
+         "",
+         "Please select an option:\r\n"},
+        {"at the set-up menu",
+         "3\nx\n4\n",
+         {mainMenu, setUpMenu},
+         "3\nx\n6\n",
+         std::string(setUpMenu) + "Please select an option:\r\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        int in[2];
+        ASSERT_EQ(pipe(in), 0);
+        ASSERT_EQ(write(in[1], test.before, std::strlen(test.before)),
+                  static_cast<ssize_t>(std::strlen(test.before)));
+        Session session = start({}, 80, 24, [&in] {
+            dup2(in[0], STDIN_FILENO);
+            close(in[0]);
+            close(in[1]);
+        });
+        close(in[0]);
+        for (const char* text : test.await) {
+            ASSERT_TRUE(waitFor(session, text)) << session.screen;
+        }
+        const size_t from = session.seen;
+        kill(session.pid, SIGINT);
+        ASSERT_EQ(write(in[1], test.after, std::strlen(test.after)),
+                  static_cast<ssize_t>(std::strlen(test.after)));
+        close(in[1]);
+        session.seen = from - std::strlen(test.await.back());
+        EXPECT_TRUE(waitFor(session, test.cancelled)) << session.screen;
+        // Display, from the answers after the SIGINT.
+        EXPECT_TRUE(waitFor(session, "Rows: 15,\tColumns: 20,")) << session.screen;
+        readToEnd(session);
+        EXPECT_EQ(exitStatus(session), 0);
+    }
+}
+
+// The sanitizers' runtime opens descriptors of its own (a pipe, to test
+// that memory can be read): under it a program with none to spare fails
+// for that alone.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+constexpr bool sanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool sanitized = false;
+#endif
+
+// In the program's process: only standard input, output and error stay
+// open, and it may have count descriptors open in all.
+void allowDescriptors(rlim_t count) {
+    for (int descriptor = STDERR_FILENO + 1; descriptor < 1024; ++descriptor) {
+        close(descriptor);
+    }
+    const rlimit limit{count, count};
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// A Ctrl-C at a prompt needs no descriptor of the program's own: with
+// standard error closed, and where the program may open no more files
+// (ulimit -n 4), it cancels the step and the menu comes back at once.
+TEST(Terminal, CtrlCCancelsAStepWithNoDescriptorToSpare) {
+    const struct {
+        const char* name;
+        void (*prepare)();
+        bool limited;  // descriptors limited
+    } cases[] = {
+        {"standard error closed", [] { close(STDERR_FILENO); }, false},
+        {"four descriptors", [] { allowDescriptors(4); }, true},
+        {"four descriptors, standard error closed",
+         [] {
+             allowDescriptors(4);
+             close(STDERR_FILENO);
+         },
+         true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (sanitized && test.limited) {
+            continue;
+        }
+        Session session = start({}, 80, 24, test.prepare);
+        answer(session, setUpMenu, "3\n");
+        answer(session, pause, "x\n");
+        answer(session, mainMenu, "1\n");
+        answer(session, turnsPrompt, ctrlC);
+        expectMenuBelowCtrlC(session);
+        EXPECT_NE(display(session).find(setUpStats), std::string::npos) << session.screen;
+        answer(session, mainMenu, "6\n");
+        EXPECT_EQ(exitStatus(session), 0);
+    }
 }
 
 // Runs the program with one argument, its standard output a terminal whose
@@ -738,9 +981,9 @@ TEST(Terminal, SizeFitMeasuresTheTerminalOfStandardInput) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc < 2) {
+    if (argc < 2 && !testing::GTEST_FLAG(list_tests)) {
         return 2;
     }
-    lifePath = argv[1];
+    lifePath = argc < 2 ? nullptr : argv[1];
     return RUN_ALL_TESTS();
 }
