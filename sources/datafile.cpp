@@ -11,8 +11,8 @@
 #include <unistd.h>
 #endif
 
-#include "dialogue/pathword.h"
 #include "dialogue/interrupt.h"
+#include "dialogue/pathword.h"
 #include "sources/filebytes.h"
 #include "sources/messages.h"
 #ifndef _WIN32
