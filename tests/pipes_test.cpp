@@ -268,4 +268,33 @@ TEST(Streams, SigintWhileWritingToAFullPipeLosesNothing) {
     EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
 }
 
+// Standard output and error on one pipe, as with 2>&1: what the program
+// wrote before a message on standard error comes out before it, whole.
+TEST(Streams, OutputAndErrorOnOnePipeKeepTheirOrder) {
+    const TempFolder folder;
+    const int directory = open(folder.path().c_str(), O_RDONLY);
+    ASSERT_GE(directory, 0);
+    int both[2];
+    ASSERT_EQ(pipe(both), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(directory, STDIN_FILENO);
+        dup2(both[1], STDOUT_FILENO);
+        dup2(both[1], STDERR_FILENO);
+        execl(lifePath, lifePath, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(both[1]);
+    close(directory);
+    const std::string text = readAll(both[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(text.rfind("Conway's Game of Life\n", 0), 0U) << text;
+    EXPECT_TRUE(endsWith(text,
+                         "[4] Generate Random Board\n\nlife: cannot read standard input: Is a "
+                         "directory\n"))
+        << text;
+}
+
 }  // namespace
