@@ -11,9 +11,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 
+#include "dialogue/output.h"
 #include "program.h"
 #include "temp_folder.h"
 
@@ -295,6 +297,42 @@ TEST(Streams, OutputAndErrorOnOnePipeKeepTheirOrder) {
                          "[4] Generate Random Board\n\nlife: cannot read standard input: Is a "
                          "directory\n"))
         << text;
+}
+
+// Standard output's buffer, in a process of its own on a pipe: pieces
+// larger than the buffer, runs far longer than it with no flush, single
+// characters between them; all arrive whole and in order, and what is still
+// held when the process exits is written then.
+TEST(Streams, LongUnflushedOutputArrivesWholeAndInOrder) {
+    std::string expected;
+    for (int piece = 0; piece < 40; ++piece) {
+        const auto size = static_cast<size_t>(piece % 4 == 0 ? 20000 : 1 + piece * 397);
+        expected += std::string(size, static_cast<char>('a' + piece % 26));
+        expected += static_cast<char>('0' + piece % 10);
+    }
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        watchOutput();
+        for (size_t at = 0; at < expected.size();) {
+            const size_t run = expected.find_first_of("0123456789", at) - at;
+            std::cout.write(expected.data() + at, static_cast<std::streamsize>(run));
+            std::cout.put(expected[at + run]);
+            at += run + 1;
+        }
+        std::exit(0);
+    }
+    close(out[1]);
+    const std::string text = readAll(out[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(text.size(), expected.size());
+    EXPECT_TRUE(text == expected) << "the output differs from what was written";
 }
 
 }  // namespace
