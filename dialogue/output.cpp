@@ -1,14 +1,14 @@
 #include "dialogue/output.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <streambuf>
-
 #ifdef _WIN32
 #include <io.h>
+
+#include <cstdio>
 #else
 #include <unistd.h>
 
@@ -23,6 +23,22 @@ namespace {
 // line that is ended.
 char lastWritten = '\n';
 
+// Says why standard output took no more, and ends the program.
+[[noreturn]] void fail() {
+    const int error = errno;
+    // Standard error is tied to standard output, which must not be
+    // flushed again on the way out.
+    std::cerr.tie(nullptr);
+    std::cerr << "life: cannot write to standard output: " << std::strerror(error) << std::endl;
+    restoreConsole();
+    std::_Exit(1);
+}
+
+#ifdef _WIN32
+
+// The console needs the C library's text mode, which turns each line end
+// into CR LF: every piece goes on to std::cout's own buffer, and through it
+// to the C library's stdout.
 class WatchedOutput : public std::streambuf {
  public:
     explicit WatchedOutput(std::streambuf* target) : target_(target) {}
@@ -51,10 +67,8 @@ class WatchedOutput : public std::streambuf {
     }
 
     int sync() override {
-        // Standard output's own buffer writes through the C library's
-        // stdout, and not every C++ library passes on a write that stdout
-        // could not make (libc++ does not, for a terminal that has hung
-        // up): stdout's error flag says so either way.
+        // Not every C++ library passes on a write that stdout could not
+        // make: stdout's error flag says so either way.
         if (target_->pubsync() != 0 || std::ferror(stdout) != 0) {
             fail();
         }
@@ -62,18 +76,100 @@ class WatchedOutput : public std::streambuf {
     }
 
  private:
-    [[noreturn]] static void fail() {
-        const int error = errno;
-        // Standard error is tied to standard output, which must not be
-        // flushed again on the way out.
-        std::cerr.tie(nullptr);
-        std::cerr << "life: cannot write to standard output: " << std::strerror(error) << std::endl;
-        restoreConsole();
-        std::_Exit(1);
-    }
-
     std::streambuf* target_;
 };
+
+WatchedOutput* newWatchedOutput() { return new WatchedOutput(std::cout.rdbuf()); }
+
+#else
+
+// Enough for the widest board line with its line end, in braille too, so
+// that a line and its std::endl leave in one write(2).
+constexpr std::size_t outputBufferBytes = 8192;
+
+// Holds what is written until a flush, then hands it to descriptor 1 with
+// write(2) itself: the way through std::cout's own buffer and the C
+// library's stdout cost as much again as the write. Nothing is held past a
+// flush, and every way out flushes std::cout, so no byte is left behind.
+class WatchedOutput : public std::streambuf {
+ public:
+    // byLine: flush at every line end, as the C library does for a terminal.
+    explicit WatchedOutput(bool byLine) : byLine_(byLine) {}
+
+ protected:
+    // No put area: every character comes here, so lastWritten stays exact.
+    int_type overflow(int_type ch) override {
+        if (traits_type::eq_int_type(ch, traits_type::eof())) {
+            return traits_type::not_eof(ch);
+        }
+        if (held_ == outputBufferBytes) {
+            drain();
+        }
+        lastWritten = traits_type::to_char_type(ch);
+        buffer_[held_++] = lastWritten;
+        if (byLine_ && lastWritten == '\n') {
+            drain();
+        }
+        return ch;
+    }
+
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        if (count <= 0) {
+            return 0;
+        }
+        const auto size = static_cast<std::size_t>(count);
+        if (size > outputBufferBytes - held_) {
+            drain();
+        }
+        if (size >= outputBufferBytes) {
+            writeAll(text, size);
+        } else {
+            std::memcpy(buffer_ + held_, text, size);
+            held_ += size;
+        }
+        lastWritten = text[size - 1];
+        if (byLine_ && std::memchr(text, '\n', size) != nullptr) {
+            drain();
+        }
+        return count;
+    }
+
+    int sync() override {
+        drain();
+        return 0;
+    }
+
+ private:
+    void drain() {
+        const std::size_t size = held_;
+        held_ = 0;
+        writeAll(buffer_, size);
+    }
+
+    // A write to a pipe may take part of the bytes, or be broken off by a
+    // signal before it takes any: it goes on until all are taken.
+    static void writeAll(const char* bytes, std::size_t size) {
+        while (size > 0) {
+            const ssize_t wrote = write(STDOUT_FILENO, bytes, size);
+            if (wrote < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                fail();
+            }
+            bytes += wrote;
+            size -= static_cast<std::size_t>(wrote);
+        }
+    }
+
+    char buffer_[outputBufferBytes]{};
+    std::size_t held_ = 0;
+    bool byLine_;
+};
+
+WatchedOutput* newWatchedOutput() { return new WatchedOutput(isatty(STDOUT_FILENO) != 0); }
+
+#endif
 
 // True where the program reads from and writes to terminals: there a Ctrl-C
 // is typed, and shown as ^C among the program's output.
@@ -103,7 +199,7 @@ void letTheTerminalTakeTheCtrlC() {
 void watchOutput() {
     // Never destroyed: std::cout is flushed once more after every static
     // object is gone, and it must still find its buffer then.
-    static auto* const watched = new WatchedOutput(std::cout.rdbuf());
+    static auto* const watched = newWatchedOutput();
     std::cout.rdbuf(watched);
 }
 

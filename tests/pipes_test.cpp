@@ -11,9 +11,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 
+#include "dialogue/output.h"
 #include "program.h"
 #include "temp_folder.h"
 
@@ -309,6 +311,71 @@ TEST(Streams, SigintWhileWritingToAFullPipeLosesNothing) {
     // The answers left over reached the main menu, each a complaint there.
     EXPECT_GT(lineCount(ended.out, "Please enter an option from 1 to 6.\n"), 0);
     EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
+}
+
+// Standard output and error on one pipe, as with 2>&1: what the program
+// wrote before a message on standard error comes out before it, whole.
+TEST(Streams, OutputAndErrorOnOnePipeKeepTheirOrder) {
+    const TempFolder folder;
+    const int directory = open(folder.path().c_str(), O_RDONLY);
+    ASSERT_GE(directory, 0);
+    int both[2];
+    ASSERT_EQ(pipe(both), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(directory, STDIN_FILENO);
+        dup2(both[1], STDOUT_FILENO);
+        dup2(both[1], STDERR_FILENO);
+        execl(lifePath, lifePath, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(both[1]);
+    close(directory);
+    const std::string text = readAll(both[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(text.rfind("Conway's Game of Life\n", 0), 0U) << text;
+    EXPECT_TRUE(endsWith(text,
+                         "[4] Generate Random Board\n\nlife: cannot read standard input: Is a "
+                         "directory\n"))
+        << text;
+}
+
+// Standard output's buffer, in a process of its own on a pipe: pieces
+// larger than the buffer, runs far longer than it with no flush, single
+// characters between them; all arrive whole and in order, and what is still
+// held when the process exits is written then.
+TEST(Streams, LongUnflushedOutputArrivesWholeAndInOrder) {
+    std::string expected;
+    for (int piece = 0; piece < 40; ++piece) {
+        const auto size = static_cast<size_t>(piece % 4 == 0 ? 20000 : 1 + piece * 397);
+        expected += std::string(size, static_cast<char>('a' + piece % 26));
+        expected += static_cast<char>('0' + piece % 10);
+    }
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        watchOutput();
+        for (size_t at = 0; at < expected.size();) {
+            const size_t run = expected.find_first_of("0123456789", at) - at;
+            std::cout.write(expected.data() + at, static_cast<std::streamsize>(run));
+            std::cout.put(expected[at + run]);
+            at += run + 1;
+        }
+        std::exit(0);
+    }
+    close(out[1]);
+    const std::string text = readAll(out[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(text.size(), expected.size());
+    EXPECT_TRUE(text == expected) << "the output differs from what was written";
 }
 
 }  // namespace
