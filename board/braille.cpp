@@ -4,16 +4,7 @@
 #include <iostream>
 
 #include "board/cellmode.h"
-
-#ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
+#include "board/winapi.h"
 
 namespace {
 

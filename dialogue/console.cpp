@@ -5,14 +5,7 @@
 #include <cstdlib>
 
 #include "board/cellmode.h"
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "board/winapi.h"
 
 namespace {
 
