@@ -19,6 +19,7 @@
 #include "board/generation.h"
 #include "dialogue/output.h"
 #include "dialogue/play.h"
+#include "tests/test_util.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ WordBoard words;
 // The sizes timed: the largest a file gives by default, a middling one, the largest.
 const std::vector<std::vector<int64_t>> sizes = {
     {defaultBoardRows, defaultBoardCols}, {200, 400}, {maxInteriorRows, maxInteriorCols}};
-
-// A framed board of the given size, half live at random.
-void randomFill(BoardRow* grid, int numRows, int numCols) {
-    std::srand(7);
-    for (int r = 1; r <= numRows; ++r) {
-        for (int c = 1; c <= numCols; ++c) {
-            grid[r][c] = std::rand() % 2 == 1 ? liveCell : deadCell;
-        }
-    }
-    drawBorder(grid, numRows, numCols);
-}
 
 // Whether both engines stand at the same cells: a yardstick that counted
 // wrong would measure nothing.

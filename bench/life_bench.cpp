@@ -19,17 +19,6 @@ namespace {
 // Static, as grids of a million cells would overflow the stack.
 Board board;
 
-// A board of the given size, half live at random, framed.
-void randomFill(BoardRow* grid, int numRows, int numCols) {
-    std::srand(7);
-    for (int r = 1; r <= numRows; ++r) {
-        for (int c = 1; c <= numCols; ++c) {
-            grid[r][c] = std::rand() % 2 == 1 ? liveCell : deadCell;
-        }
-    }
-    drawBorder(grid, numRows, numCols);
-}
-
 // Bytes are the bytes printed: the time per byte of a board and its statistics line.
 void displayBoardAndStats(benchmark::State& state) {
     const int numRows = static_cast<int>(state.range(0));

@@ -149,20 +149,6 @@ TEST(GrowingFile, AStreamReadInBlocksIsHeldToTheSameLimit) {
     }
 }
 
-// A stream buffer that gives its text and then fails, as a disk that cannot be read does.
-class FailingBuffer : public std::streambuf {
- public:
-    explicit FailingBuffer(std::string text) : text_(std::move(text)) {
-        setg(text_.data(), text_.data(), text_.data() + text_.size());
-    }
-
- protected:
-    int_type underflow() override { throw std::ios_base::failure("the disk cannot be read"); }
-
- private:
-    std::string text_;
-};
-
 TEST(GrowingFile, AStreamThatCannotBeReadIsAReadError) {
     FailingBuffer buffer(std::string(fileBlock + 1, ' '));
     std::istream in(&buffer);

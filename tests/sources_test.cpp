@@ -315,21 +315,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "gives 1 row and 44 columns" AT_MOST ": use --size 23x44 to load it"}),
     refusalName);
 
-// A stream buffer that gives its text and then fails, as a disk that cannot
-// be read does.
-class FailingBuffer : public std::streambuf {
- public:
-    explicit FailingBuffer(std::string text) : text_(std::move(text)) {
-        setg(text_.data(), text_.data(), text_.data() + text_.size());
-    }
-
- protected:
-    int_type underflow() override { throw std::ios_base::failure("the disk cannot be read"); }
-
- private:
-    std::string text_;
-};
-
 TEST(DataFile, AReadThatFailsIsAReadErrorWhereverItFails) {
     for (const char* text : {"", "  ", "#Life 1.06\n0 0\n", "#Life 1.05\n*\n", ".O\n", "#C c\n",
                              "x = 1, y = 1\no", "3 3 ***"}) {

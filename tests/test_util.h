@@ -6,7 +6,9 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/grid.h"
@@ -79,6 +81,32 @@ inline void framedPredefined(BoardRow* board, int& numRows, int& numCols) {
     predefinedBoard(board, numRows, numCols);
     drawBorder(board, numRows, numCols);
 }
+
+// A framed board of the given size, half live at random, the same every time.
+inline void randomFill(BoardRow* grid, int numRows, int numCols) {
+    std::srand(7);
+    for (int r = 1; r <= numRows; ++r) {
+        for (int c = 1; c <= numCols; ++c) {
+            grid[r][c] = std::rand() % 2 == 1 ? liveCell : deadCell;
+        }
+    }
+    drawBorder(grid, numRows, numCols);
+}
+
+// A stream buffer that gives its text and then fails, as a disk that cannot
+// be read does.
+class FailingBuffer : public std::streambuf {
+ public:
+    explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+ protected:
+    int_type underflow() override { throw std::ios_base::failure("the disk cannot be read"); }
+
+ private:
+    std::string text_;
+};
 
 // A stream buffer that drops everything, so printing costs no memory.
 struct NullBuffer : std::streambuf {
