@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -157,8 +158,12 @@ TEST(Streams, ClosedOutputAndErrorEndWithStatusOne) {
         _exit(127);
     }
     close(in[0]);
+    // The program may have ended at its first write before the answers
+    // arrive: a write that finds the pipe closed must not end the test.
+    signal(SIGPIPE, SIG_IGN);
     const std::string script = "3\nx\n6\n";
-    ASSERT_EQ(write(in[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    const ssize_t written = write(in[1], script.data(), script.size());
+    EXPECT_TRUE(written == static_cast<ssize_t>(script.size()) || errno == EPIPE);
     close(in[1]);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
