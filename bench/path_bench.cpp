@@ -92,7 +92,7 @@ void readTypedPath(benchmark::State& state, const std::string& pattern) {
 }
 
 // Quotes that nothing closes within the longest path: each looks ahead that
-// far and gives the bytes back, the most that is read again.
+// far, the most a quote looks at, and two look at each byte.
 const std::string loneQuotes =
     "'" + std::string(longestPath / 2 + 1, 'b') + "\"" + std::string(longestPath / 2 + 1, 'b');
 

@@ -98,21 +98,45 @@ void flushTerminal() { tcflush(0, TCIFLUSH); }
 
 class WatchedInput : public std::streambuf {
  public:
-    // Puts text in front of what was read and not yet used.
-    void giveBack(const std::string& text) {
-        std::string held = text;
-        held.append(gptr(), egptr());
-        held_.swap(held);
-        setg(held_.data(), held_.data(), held_.data() + held_.size());
+    // At least want bytes of what is still to be read, made one piece at
+    // the front of the buffer where more must be read in.
+    std::size_t peekAhead(const char*& first, std::size_t want) {
+        for (;;) {
+            const auto have = static_cast<std::size_t>(egptr() - gptr());
+            first = gptr();
+            // Never read past a line end: at a terminal that would wait for
+            // the next line.
+            if (have >= want || ended_ || std::memchr(gptr(), '\n', have) != nullptr) {
+                return have;
+            }
+            std::memmove(buffer_, gptr(), have);
+            const long got = readSome(buffer_ + have, static_cast<unsigned>(sizeof buffer_ - have));
+            setg(buffer_, buffer_, buffer_ + have + (got > 0 ? got : 0));
+            if (got <= 0) {
+                // The end met here is the reader's to meet once it gets
+                // there, without the system being asked again; a cancel is
+                // not kept, as the reader meets it on its own.
+                ended_ = !stepCancelled();
+                first = gptr();
+                return have;
+            }
+        }
     }
 
-    // Forgets what was read and not yet used, given back or not.
-    void drop() { setg(buffer_, buffer_, buffer_); }
+    // Forgets what was read and not yet used.
+    void drop() {
+        setg(buffer_, buffer_, buffer_);
+        ended_ = false;
+    }
 
  protected:
     int_type underflow() override {
         if (gptr() == egptr()) {
-            const long got = readSome(buffer_, sizeof buffer_);
+            if (ended_) {
+                ended_ = false;
+                return traits_type::eof();
+            }
+            const long got = readSome(buffer_, readBlock);
             if (got <= 0) {
                 return traits_type::eof();
             }
@@ -122,8 +146,9 @@ class WatchedInput : public std::streambuf {
     }
 
  private:
-    char buffer_[4096] = {};
-    std::string held_;  // given back, and what followed it: read before buffer_ is read into again
+    static constexpr unsigned readBlock = 4096;
+    char buffer_[readBlock + longestLookAhead] = {};
+    bool ended_ = false;  // a look-ahead met the end of the input
 };
 
 WatchedInput* watched = nullptr;
@@ -137,17 +162,25 @@ void watchInput() {
     std::cin.rdbuf(input);
 }
 
-void giveBack(const std::string& text) {
+std::size_t peekAhead(const char*& first, std::size_t want) {
     std::streambuf* const in = std::cin.rdbuf();
     if (in == watched) {
-        watched->giveBack(text);
-    } else {
-        // Any other buffer (a test's string) takes back the bytes it gave.
-        for (auto back = text.rbegin(); back != text.rend(); ++back) {
-            in->sputbackc(*back);
-        }
+        return watched->peekAhead(first, want < longestLookAhead ? want : longestLookAhead);
     }
-    std::cin.clear();
+    // Any other buffer (a test's string) is read on to the line end, or as
+    // far as the look-ahead goes, and takes back the bytes it gave.
+    static char copy[longestLookAhead];
+    std::size_t size = 0;
+    int ch = 0;
+    while (size < longestLookAhead && ch != '\n' &&
+           (ch = in->sbumpc()) != std::streambuf::traits_type::eof()) {
+        copy[size++] = static_cast<char>(ch);
+    }
+    for (std::size_t back = size; back > 0; --back) {
+        in->sputbackc(copy[back - 1]);
+    }
+    first = copy;
+    return size;
 }
 
 void dropTypedAhead() {

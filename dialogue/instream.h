@@ -12,19 +12,23 @@
 //    with status 1. The end of input (Ctrl-D) is not an error: the readers
 //    end the game with status 0.
 //
-// It also holds what a reader gives back to read again, in front of the
-// rest, and drops it with the rest after a cancelled step.
+// It also lets a reader look ahead on the current line without taking what
+// it looks at, so that nothing read ahead has to be read again.
 #pragma once
 
-#include <string>
+#include <cstddef>
+
+// The most that peekAhead holds at once.
+constexpr std::size_t longestLookAhead = std::size_t{1} << 16U;
 
 // Reads std::cin through the watched buffer from now on.
 void watchInput();
 
-// Puts text in front of what std::cin has still to read, and lets std::cin read again after the
-// end of input it met there. The watched buffer takes any text; another buffer (a test's string)
-// takes back only the bytes last read from it.
-void giveBack(const std::string& text);
+// Makes at least want bytes (at most longestLookAhead) of what std::cin has still to read
+// readable in one piece without taking them, or fewer where the input ends or a line end comes
+// first: sets first to the first of them and gives how many there are. It never reads past a
+// line end, so at a terminal it waits for nothing the line does not hold.
+std::size_t peekAhead(const char*& first, std::size_t want);
 
 // After a cancelled step: std::cin can be read again and, at a terminal,
 // what was typed and not yet used is dropped, so it cannot answer the main

@@ -65,8 +65,8 @@ struct Word {
     std::string text;           // the quoted part being read, as it is understood
 };
 
-// A quoted part as typed, kept whole for a give-back (the last escape of a
-// look-ahead included) or as the path. On the stack, where the bytes of a
+// A quoted part as typed, kept whole as the path where its quote begins the
+// word and nothing closes it. On the stack, where the bytes of a
 // long line are stored fastest.
 struct Typed {
     char bytes[longestPath + 2];
@@ -109,11 +109,40 @@ int readEscaped(std::streambuf* in, Word& word) {
     return nextByte(in);
 }
 
+// Whether the quote peeked at, inside the word, is closed on its line no
+// further than the longest path on: looked for without taking a byte, so
+// that an unclosed one costs no reading again. A closed one could only make
+// the path too long.
+static_assert(longestPath + 3 <= longestLookAhead, "the look-ahead holds a quote's window");
+
+bool closedOnLine(int quote) {
+    const bool escaping = quote == '"' && !windows;
+    const char* typed = nullptr;
+    std::size_t size = 0;
+    // The quote is typed[0]; the longest path's bytes after it are looked
+    // at, and the byte that an escape at their end makes part of the name.
+    for (std::size_t at = 1; at <= longestPath + 1; ++at) {
+        if (at + 1 >= size) {
+            size = peekAhead(typed, at + 2);
+        }
+        if (at >= size || typed[at] == '\n') {
+            return false;
+        }
+        const int ch = static_cast<unsigned char>(typed[at]);
+        if (ch == quote) {
+            return true;
+        }
+        if (escaping && ch == '\\' && at + 1 < size &&
+            escapedInDoubleQuotes(static_cast<unsigned char>(typed[at + 1]))) {
+            ++at;
+        }
+    }
+    return false;
+}
+
 // Reads a quoted part after its opening quote into raw and word.text, up to
 // the quote that closes it (true) or to the line end, which is left unread.
-// Looking ahead for the close of a quote inside the word gives up after the
-// longest path: a closed one could only make the path too long.
-bool readQuoted(std::streambuf* in, int quote, bool lookingAhead, Word& word, Typed& raw) {
+bool readQuoted(std::streambuf* in, int quote, Word& word, Typed& raw) {
     word.text.clear();
     // Text is kept as far as the path has room for it.
     const std::size_t room =
@@ -122,9 +151,6 @@ bool readQuoted(std::streambuf* in, int quote, bool lookingAhead, Word& word, Ty
     bool blank = false;
     int ch = nextByte(in);
     while (ch != '\n' && ch != eof) {
-        if (lookingAhead && raw.size > longestPath) {
-            return false;
-        }
         raw.keep(ch);
         if (ch == quote) {
             nextByte(in);
@@ -147,34 +173,33 @@ bool readQuoted(std::streambuf* in, int quote, bool lookingAhead, Word& word, Ty
 }
 
 // A part that begins with a quote. A quote that begins the word and is never
-// closed on its line ends the word with it, at the line end.
+// closed on its line ends the word with it, at the line end; one inside the
+// word that is not closed is a character of the name, and what follows it
+// is read on as the word.
 int readQuotedPart(std::streambuf* in, int quote, Word& word) {
     const bool inWord = word.parts > 0;
     ++word.parts;
+    if (inWord && !closedOnLine(quote)) {
+        keep(word.path, quote);
+        return nextByte(in);
+    }
     Typed raw;
-    if (readQuoted(in, quote, inWord, word, raw)) {
+    if (readQuoted(in, quote, word, raw)) {
         if (!word.text.empty()) {  // as it is, past the longest path
             word.path += word.text;
         }
         return peekByte(in);
     }
-    if (!inWord) {
-        // The path is the line as typed; a carriage return before the line
-        // end belongs to the line end, unless the line was too long to keep.
-        std::size_t size = raw.size;
-        if (size > longestPath + 1) {
-            size = longestPath + 1;
-        } else if (size > 0 && raw.bytes[size - 1] == '\r') {
-            --size;
-        }
-        word.path.assign(raw.bytes, size);
-        return peekByte(in);  // the line end, or the end of input
+    // The path is the line as typed; a carriage return before the line end
+    // belongs to the line end, unless the line was too long to keep.
+    std::size_t size = raw.size;
+    if (size > longestPath + 1) {
+        size = longestPath + 1;
+    } else if (size > 0 && raw.bytes[size - 1] == '\r') {
+        --size;
     }
-    // Closed nowhere on its line: the quote is a character of the name, and
-    // what followed it is read again as the word.
-    keep(word.path, quote);
-    giveBack(std::string(raw.bytes, raw.size));
-    return peekByte(in);
+    word.path.assign(raw.bytes, size);
+    return peekByte(in);  // the line end, or the end of input
 }
 
 // A ~ alone or before a folder separator, as the word's first two parts,

@@ -17,7 +17,7 @@
 //    is never closed on its line runs to the line end, as typed, a carriage
 //    return just before the line end left out. A quote inside the word that
 //    no later quote of its kind on its line closes is a character of the
-//    name (Bill's.rle), and what followed it is read again as the word.
+//    name (Bill's.rle), and what follows it is read on as the word.
 //  - ~ alone or ~/ at its start, unquoted and unescaped, is the home folder
 //    (HOME, on Windows USERPROFILE); with none set, or an empty one, the
 //    path is taken as typed.

@@ -85,8 +85,8 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         {"Bill's\\ glider.rle\n2", "Bill's glider.rle", false, "2"},
         {"a'b c\n", "a'b", true, "c"},
         {"a\"b'c'\n", "a\"bc", false, ""},
-        // A lone quote in what an earlier one gave back gives back in turn,
-        // in front of the rest of what was given back.
+        // A lone quote after another: each is looked past, and what
+        // follows is read on as the word.
         {"a\"b'c\\\nd\n2", "a\"b'c\\", false, "d"},
         {"a'b\"c", "a'b\"c", false, ""},  // the second on the input's last line
         // A lone quote past the longest path: the rest of its word is read
@@ -95,7 +95,7 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         // A quote closed by the last byte the look-ahead reads.
         {"a'" + longB.substr(0, longestPath - 1) + " ' 3",
          "a" + longB.substr(0, longestPath - 1) + " ", false, "3"},
-        // An escape at the end of the look-ahead is given back whole.
+        // An escape at the end of the look-ahead is read whole.
         {"a\"" + longB.substr(0, longestPath) + "\\\" 3", "a\"" + longB.substr(0, longestPath - 1),
          true, "3"},
         // A quoted part is kept by its text, however long it is as typed,
@@ -220,10 +220,10 @@ class PipedInput {
     std::streambuf* savedBuffer_;
 };
 
-// The program's own buffer reads what was given back before the rest, across
-// its refills: a look-ahead longer than one read, another inside what was
-// given back, and a look-ahead that meets the end of the input.
-TEST(Input, TheProgramsInputBufferReadsWhatWasGivenBackFirst) {
+// The program's own buffer looks ahead across its refills and loses nothing
+// it looked at: a look-ahead longer than one read, another inside what the
+// first looked at, and a look-ahead that meets the end of the input.
+TEST(Input, TheProgramsInputBufferLooksAheadAcrossItsRefills) {
     const std::string longB(5000, 'b');
     PipedInput in("x'y z\na'" + longB + " 3 " + longB + "a\"b'c d\nl'ast");
     EXPECT_EQ(readPath().path, "x'y");
