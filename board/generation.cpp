@@ -1,8 +1,10 @@
 #include "board/generation.h"
 
 #include <cstring>
+#include <utility>
 
 #include "board/grid.h"
+#include "board/vectors.h"
 
 int countNeighbors(const BoardRow* board, int row, int col) {
     int count = 0;
@@ -38,12 +40,12 @@ constexpr int scratchCols = (gridCols + span - 1) / span * span + span;
 
 // For each old row above, at and below the row being decided, the live
 // cells among every column and its two neighbours; and copies of the ends
-// of the row and the row below. Static and reused, so that nothing is
-// allocated or cleared per call: beyond a board's frame they hold what an
-// earlier board left, which decides only columns that are never written back.
+// of the row and the row below, the row below's kept for its own turn.
+// Static and reused, so that nothing is allocated or cleared per call:
+// beyond a board's frame they hold what an earlier board left, which
+// decides only columns that are never written back.
 Count rowSums[3][scratchCols];
-char endOfRow[scratchCols];
-char endOfBelow[scratchCols];
+char rowEnds[2][scratchCols];
 
 // The live cells among column c of a row and its two neighbours.
 Count liveAround(const char* __restrict row, int c) {
@@ -52,7 +54,8 @@ Count liveAround(const char* __restrict row, int c) {
 }
 
 // Fills the sums of spans firstSpan to endSpan - 1 from a row.
-void sumRow(const char* __restrict row, Count* __restrict sums, int firstSpan, int endSpan) {
+WIDEST_VECTORS void sumRow(const char* __restrict row, Count* __restrict sums, int firstSpan,
+                           int endSpan) {
     for (int s = firstSpan; s < endSpan; ++s) {
         const int first = s * span + 1;
         for (int k = 0; k < span; ++k) {
@@ -67,9 +70,9 @@ void sumRow(const char* __restrict row, Count* __restrict sums, int firstSpan, i
 // always live and 4 keeps a live cell live. Live and dead differ in the bits
 // of liveBits alone, so the rule sets only those; any other character keeps
 // all of its bits, and no cell takes a branch.
-void decideRow(char* __restrict row, const char* __restrict below,
-               const Count* __restrict aboveSums, const Count* __restrict sameSums,
-               Count* __restrict belowSums, int firstSpan, int endSpan) {
+WIDEST_VECTORS void decideRow(char* __restrict row, const char* __restrict below,
+                              const Count* __restrict aboveSums, const Count* __restrict sameSums,
+                              Count* __restrict belowSums, int firstSpan, int endSpan) {
     constexpr auto liveBits = static_cast<Count>(liveCell ^ deadCell);
     for (int s = firstSpan; s < endSpan; ++s) {
         const int first = s * span + 1;
@@ -106,11 +109,11 @@ RowSplit splitOf(int numCols) {
     return {whole, (numCols + span - 1) / span, cut, static_cast<std::size_t>(numCols + 2 - cut)};
 }
 
-// Fills sums from a board's row.
-void sumBoardRow(const char* row, Count* sums, const RowSplit& split) {
+// Fills sums from a board's row, and end with a copy of the row's end.
+void sumBoardRow(const char* row, Count* sums, char* end, const RowSplit& split) {
     sumRow(row, sums, 0, split.whole);
-    std::memcpy(endOfRow + split.cut, row + split.cut, split.endWidth);
-    sumRow(endOfRow, sums, split.whole, split.spans);
+    std::memcpy(end + split.cut, row + split.cut, split.endWidth);
+    sumRow(end, sums, split.whole, split.spans);
 }
 
 }  // namespace
@@ -122,24 +125,25 @@ void nextGeneration(BoardRow* board, int numRows, int numCols) {
     // stands, as countNeighbors reads it, and drawn anew.
     if (numRows > 0 && numCols > 0) {
         const RowSplit split = splitOf(numCols);
-        int above = 0;
-        int same = 1;
-        int below = 2;
-        sumBoardRow(board[0], rowSums[above], split);
-        sumBoardRow(board[1], rowSums[same], split);
+        Count* above = rowSums[0];
+        Count* same = rowSums[1];
+        Count* below = rowSums[2];
+        char* end = rowEnds[0];
+        char* endBelow = rowEnds[1];
+        sumBoardRow(board[0], above, end, split);
+        sumBoardRow(board[1], same, end, split);
         for (int r = 1; r <= numRows; ++r) {
-            // The end's copies are made before the whole spans change the row.
-            std::memcpy(endOfRow + split.cut, board[r] + split.cut, split.endWidth);
-            std::memcpy(endOfBelow + split.cut, board[r + 1] + split.cut, split.endWidth);
-            decideRow(board[r], board[r + 1], rowSums[above], rowSums[same], rowSums[below], 0,
-                      split.whole);
-            decideRow(endOfRow, endOfBelow, rowSums[above], rowSums[same], rowSums[below],
-                      split.whole, split.spans);
-            std::memcpy(board[r] + split.cut + 1, endOfRow + split.cut + 1, split.endWidth - 2);
-            const int spent = above;
+            // The end's copies are made before the whole spans change the
+            // row; the row's own was made as the row below the last.
+            std::memcpy(endBelow + split.cut, board[r + 1] + split.cut, split.endWidth);
+            decideRow(board[r], board[r + 1], above, same, below, 0, split.whole);
+            decideRow(end, endBelow, above, same, below, split.whole, split.spans);
+            std::memcpy(board[r] + split.cut + 1, end + split.cut + 1, split.endWidth - 2);
+            Count* const spent = above;
             above = same;
             same = below;
             below = spent;
+            std::swap(end, endBelow);
         }
     }
     drawBorder(board, numRows, numCols);
