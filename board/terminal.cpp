@@ -38,9 +38,17 @@ void fitWindow(const WindowSize& window, int& rows, int& cols) {
 }
 
 void warnIfLargerThanWindow(int numRows, int numCols) {
+    // Output that is no terminal at the first board never becomes one:
+    // asked once, not at every turn. A terminal's window may be resized.
     static bool warned = false;
+    static bool noTerminal = false;
+    if (warned || noTerminal || !runSizeSet()) {
+        return;
+    }
     WindowSize window;
-    if (warned || !runSizeSet() || readWindow(window, false) != WindowFound::known) {
+    const WindowFound found = readWindow(window, false);
+    noTerminal = found == WindowFound::noTerminal;
+    if (found != WindowFound::known) {
         return;
     }
     const int lines = boardLines(numRows);

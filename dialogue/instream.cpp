@@ -96,6 +96,15 @@ void flushTerminal() { tcflush(0, TCIFLUSH); }
 
 #endif
 
+// What standard input has, once what standard output holds is written out:
+// a prompt is shown before the program waits for its answer, as std::cin's
+// tie to std::cout would show it before every read, including the reads of
+// answers already at hand.
+long fetch(char* into, unsigned size) {
+    std::cout.flush();
+    return readSome(into, size);
+}
+
 class WatchedInput : public std::streambuf {
  public:
     // At least want bytes of what is still to be read, made one piece at
@@ -110,7 +119,7 @@ class WatchedInput : public std::streambuf {
                 return have;
             }
             std::memmove(buffer_, gptr(), have);
-            const long got = readSome(buffer_ + have, static_cast<unsigned>(sizeof buffer_ - have));
+            const long got = fetch(buffer_ + have, static_cast<unsigned>(sizeof buffer_ - have));
             setg(buffer_, buffer_, buffer_ + have + (got > 0 ? got : 0));
             if (got <= 0) {
                 // The end met here is the reader's to meet once it gets
@@ -136,7 +145,7 @@ class WatchedInput : public std::streambuf {
                 ended_ = false;
                 return traits_type::eof();
             }
-            const long got = readSome(buffer_, readBlock);
+            const long got = fetch(buffer_, readBlock);
             if (got <= 0) {
                 return traits_type::eof();
             }
@@ -160,6 +169,7 @@ void watchInput() {
     static auto* const input = new WatchedInput;
     watched = input;
     std::cin.rdbuf(input);
+    std::cin.tie(nullptr);
 }
 
 std::size_t peekAhead(const char*& first, std::size_t want) {

@@ -2,6 +2,10 @@
 // Ctrl-C that cancels nothing, and watched for faults.
 //
 // std::cin reads through a buffer of this file's own, which
+//  - writes out what std::cout holds only before it waits for input, as
+//    the C library does: std::cin is not tied to std::cout, which would
+//    write out a prompt apart from its line end even where the answer was
+//    already read, from a pipe or a file;
 //  - waits for input with pselect() where standard input is non-blocking
 //    (left so by another program), rather than take "no data yet" as its
 //    end;

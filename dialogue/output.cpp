@@ -19,10 +19,6 @@
 
 namespace {
 
-// The last character handed to standard output; nothing yet counts as a
-// line that is ended.
-char lastWritten = '\n';
-
 // Says why standard output took no more, and ends the program.
 [[noreturn]] void fail() {
     const int error = errno;
@@ -43,6 +39,9 @@ class WatchedOutput : public std::streambuf {
  public:
     explicit WatchedOutput(std::streambuf* target) : target_(target) {}
 
+    // The last character written.
+    [[nodiscard]] char last() const { return lastWritten_; }
+
  protected:
     int_type overflow(int_type ch) override {
         if (!traits_type::eq_int_type(ch, traits_type::eof()) &&
@@ -51,7 +50,7 @@ class WatchedOutput : public std::streambuf {
             fail();
         }
         if (!traits_type::eq_int_type(ch, traits_type::eof())) {
-            lastWritten = traits_type::to_char_type(ch);
+            lastWritten_ = traits_type::to_char_type(ch);
         }
         return traits_type::not_eof(ch);
     }
@@ -61,7 +60,7 @@ class WatchedOutput : public std::streambuf {
             fail();
         }
         if (count > 0) {
-            lastWritten = text[count - 1];
+            lastWritten_ = text[count - 1];
         }
         return count;
     }
@@ -77,6 +76,7 @@ class WatchedOutput : public std::streambuf {
 
  private:
     std::streambuf* target_;
+    char lastWritten_ = '\n';  // nothing yet counts as a line that is ended
 };
 
 WatchedOutput* newWatchedOutput() { return new WatchedOutput(std::cout.rdbuf()); }
@@ -93,21 +93,25 @@ constexpr std::size_t outputBufferBytes = 8192;
 // flush, and every way out flushes std::cout, so no byte is left behind.
 class WatchedOutput : public std::streambuf {
  public:
-    // byLine: flush at every line end, as the C library does for a terminal.
-    explicit WatchedOutput(bool byLine) : byLine_(byLine) {}
+    // byLine: flush at every line end, as the C library does for a terminal,
+    // so every character comes to overflow. Elsewhere the buffer is the
+    // stream's put area, which the stream fills itself with no call here.
+    explicit WatchedOutput(bool byLine) : byLine_(byLine) { empty(); }
+
+    // The last character written.
+    [[nodiscard]] char last() const { return pptr() > pbase() ? pptr()[-1] : lastWritten_; }
 
  protected:
-    // No put area: every character comes here, so lastWritten stays exact.
     int_type overflow(int_type ch) override {
         if (traits_type::eq_int_type(ch, traits_type::eof())) {
             return traits_type::not_eof(ch);
         }
-        if (held_ == outputBufferBytes) {
+        if (held() == outputBufferBytes) {
             drain();
         }
-        lastWritten = traits_type::to_char_type(ch);
-        buffer_[held_++] = lastWritten;
-        if (byLine_ && lastWritten == '\n') {
+        const char character = traits_type::to_char_type(ch);
+        append(&character, 1);
+        if (byLine_ && character == '\n') {
             drain();
         }
         return ch;
@@ -118,16 +122,20 @@ class WatchedOutput : public std::streambuf {
             return 0;
         }
         const auto size = static_cast<std::size_t>(count);
-        if (size > outputBufferBytes - held_) {
+        if (!byLine_ && count <= epptr() - pptr()) {
+            std::memcpy(pptr(), text, size);
+            pbump(static_cast<int>(count));
+            return count;
+        }
+        if (size > outputBufferBytes - held()) {
             drain();
         }
         if (size >= outputBufferBytes) {
+            lastWritten_ = text[size - 1];
             writeAll(text, size);
         } else {
-            std::memcpy(buffer_ + held_, text, size);
-            held_ += size;
+            append(text, size);
         }
-        lastWritten = text[size - 1];
         if (byLine_ && std::memchr(text, '\n', size) != nullptr) {
             drain();
         }
@@ -140,9 +148,34 @@ class WatchedOutput : public std::streambuf {
     }
 
  private:
-    void drain() {
-        const std::size_t size = held_;
+    [[nodiscard]] std::size_t held() const {
+        return byLine_ ? held_ : static_cast<std::size_t>(pptr() - pbase());
+    }
+
+    // Adds text that the buffer has room for.
+    void append(const char* text, std::size_t size) {
+        std::memcpy(buffer_ + held(), text, size);
+        if (byLine_) {
+            held_ += size;
+            lastWritten_ = text[size - 1];
+        } else {
+            pbump(static_cast<int>(size));
+        }
+    }
+
+    void empty() {
         held_ = 0;
+        if (!byLine_) {
+            setp(buffer_, buffer_ + outputBufferBytes);
+        }
+    }
+
+    void drain() {
+        const std::size_t size = held();
+        if (size > 0) {
+            lastWritten_ = buffer_[size - 1];
+        }
+        empty();
         writeAll(buffer_, size);
     }
 
@@ -163,13 +196,16 @@ class WatchedOutput : public std::streambuf {
     }
 
     char buffer_[outputBufferBytes]{};
-    std::size_t held_ = 0;
+    std::size_t held_ = 0;     // by line, what the buffer holds
+    char lastWritten_ = '\n';  // drained: nothing yet counts as a line that is ended
     bool byLine_;
 };
 
 WatchedOutput* newWatchedOutput() { return new WatchedOutput(isatty(STDOUT_FILENO) != 0); }
 
 #endif
+
+WatchedOutput* watched = nullptr;
 
 // True where the program reads from and writes to terminals: there a Ctrl-C
 // is typed, and shown as ^C among the program's output.
@@ -199,8 +235,9 @@ void letTheTerminalTakeTheCtrlC() {
 void watchOutput() {
     // Never destroyed: std::cout is flushed once more after every static
     // object is gone, and it must still find its buffer then.
-    static auto* const watched = newWatchedOutput();
-    std::cout.rdbuf(watched);
+    static auto* const output = newWatchedOutput();
+    watched = output;
+    std::cout.rdbuf(output);
 }
 
 void endOpenLine() {
@@ -209,7 +246,7 @@ void endOpenLine() {
         // end above the ^C: the terminal cannot be asked which.
         letTheTerminalTakeTheCtrlC();
         std::cout << std::endl;
-    } else if (lastWritten != '\n') {
+    } else if (watched != nullptr && watched->last() != '\n') {
         std::cout << std::endl;
     }
 }
