@@ -5,8 +5,9 @@
 //     starts the program with its standard output on /dev/null and its
 //     answers from a pipe: a random board, then Play of TURNS turns (none
 //     when TURNS is 0), then Stop; prints the program's seconds.
-//   play_turn yardstick ROWS COLS TURNS
-//     writes the bytes of a Play turn at that size, one write(2) per line,
+//   play_turn yardstick ROWS COLS TURNS [chars|braille]
+//     writes the bytes of a Play turn at that size (in braille if asked),
+//     one write(2) per line,
 //     to /dev/null, and makes one generation of the engine of 64 cells per
 //     word, TURNS times; prints the seconds of one such turn.
 
@@ -87,20 +88,52 @@ int run(int turns, char** program) {
     return 0;
 }
 
-// The lines a Play turn prints at this size: the framed board and its
-// empty line, the statistics line, the pause prompt with its line end.
-std::vector<std::string> turnLines(int numRows, int numCols) {
-    std::vector<std::string> lines;
+// A random board of that size, framed; gives its live cells.
+int fillBoard(int numRows, int numCols) {
     int live = 0;
     for (int r = 0; r <= numRows + 1; ++r) {
-        std::string line;
         for (int c = 0; c <= numCols + 1; ++c) {
             const bool frame = r == 0 || r == numRows + 1 || c == 0 || c == numCols + 1;
             board[r][c] = frame ? borderCell : std::rand() % 2 == 1 ? liveCell : deadCell;
             live += board[r][c] == liveCell;
-            line += board[r][c];
         }
-        lines.push_back(line + '\n');
+    }
+    return live;
+}
+
+// The framed board's lines, a character a cell.
+void addCharLines(std::vector<std::string>& lines, int numRows, int numCols) {
+    for (int r = 0; r <= numRows + 1; ++r) {
+        lines.push_back(std::string(board[r], static_cast<std::size_t>(numCols + 2)) + '\n');
+    }
+}
+
+// The framed board's lines in braille: a character of three bytes in UTF-8
+// for each block of 4 rows by 2 columns (the bytes' values do not change
+// what a write costs).
+void addBrailleLines(std::vector<std::string>& lines, int numRows, int numCols) {
+    const std::size_t blocks = static_cast<std::size_t>(numCols + 1) / 2;
+    const std::string frame = std::string(blocks + 2, borderCell) + '\n';
+    lines.push_back(frame);
+    for (int top = 1; top <= numRows; top += 4) {
+        std::string line(1, borderCell);
+        for (std::size_t block = 0; block < blocks; ++block) {
+            line += "\xE2\xA0\x80";
+        }
+        lines.push_back(line + borderCell + '\n');
+    }
+    lines.push_back(frame);
+}
+
+// The lines a Play turn prints at this size: the framed board and its
+// empty line, the statistics line, the pause prompt with its line end.
+std::vector<std::string> turnLines(int numRows, int numCols, bool braille) {
+    std::vector<std::string> lines;
+    const int live = fillBoard(numRows, numCols);
+    if (braille) {
+        addBrailleLines(lines, numRows, numCols);
+    } else {
+        addCharLines(lines, numRows, numCols);
     }
     lines.emplace_back("\n");
     char stats[128];
@@ -111,8 +144,8 @@ std::vector<std::string> turnLines(int numRows, int numCols) {
     return lines;
 }
 
-int yardstick(int numRows, int numCols, int turns) {
-    const std::vector<std::string> lines = turnLines(numRows, numCols);
+int yardstick(int numRows, int numCols, int turns, bool braille) {
+    const std::vector<std::string> lines = turnLines(numRows, numCols, braille);
     loadWords(words, board, numRows, numCols);
     const int null = open("/dev/null", O_WRONLY);
     rusage before{};
@@ -145,17 +178,19 @@ int main(int argc, char** argv) {
     if (mode == "run" && argc > 3) {
         return run(std::atoi(argv[2]), argv + 3);
     }
-    if (mode == "yardstick" && argc == 5) {
+    const std::string cells = argc == 6 ? argv[5] : "chars";
+    const bool braille = cells == "braille";
+    if (mode == "yardstick" && (argc == 5 || argc == 6) && (braille || cells == "chars")) {
         const int numRows = std::atoi(argv[2]);
         const int numCols = std::atoi(argv[3]);
         const int turns = std::atoi(argv[4]);
         if (numRows >= 1 && numRows <= maxInteriorRows && numCols >= 1 &&
             numCols <= maxInteriorCols && turns > 0) {
-            return yardstick(numRows, numCols, turns);
+            return yardstick(numRows, numCols, turns, braille);
         }
     }
     std::fprintf(stderr,
                  "usage: play_turn run TURNS PROGRAM [ARGS...]\n"
-                 "       play_turn yardstick ROWS COLS TURNS\n");
+                 "       play_turn yardstick ROWS COLS TURNS [chars|braille]\n");
     return 2;
 }

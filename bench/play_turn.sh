@@ -10,10 +10,12 @@
 #
 #   bench/play_turn.sh            builds a Release program in build-play-turn/
 #   BUILD=dir ROUNDS=9 bench/play_turn.sh
+#   CELLS=braille bench/play_turn.sh   the same with --cells braille
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build-play-turn}
 rounds=${ROUNDS:-5}
+cells=${CELLS:-chars}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target life >/dev/null
@@ -31,9 +33,9 @@ for job in 23x43:20000 200x400:2000 1000x1000:300; do
     best_turn=
     best_yardstick=
     for ((round = 0; round < rounds; ++round)); do
-        played=$("$tool" run "$turns" "$life" --size "$size")
-        idle=$("$tool" run 0 "$life" --size "$size")
-        yardstick=$("$tool" yardstick "$rows" "$cols" "$turns" | cut -d' ' -f1)
+        played=$("$tool" run "$turns" "$life" --size "$size" --cells "$cells")
+        idle=$("$tool" run 0 "$life" --size "$size" --cells "$cells")
+        yardstick=$("$tool" yardstick "$rows" "$cols" "$turns" "$cells" | cut -d' ' -f1)
         turn=$(awk -v p="$played" -v i="$idle" -v n="$turns" 'BEGIN { printf "%.9f", (p - i) / n }')
         best_turn=$(awk -v a="$turn" -v b="${best_turn:-$turn}" 'BEGIN { print (a < b ? a : b) }')
         best_yardstick=$(awk -v a="$yardstick" -v b="${best_yardstick:-$yardstick}" \

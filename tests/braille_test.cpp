@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "board/cellmode.h"
 #include "board/render.h"
@@ -88,6 +91,57 @@ TEST_F(BrailleTest, PartialBlocksAndInertCellsShowNoDotsBeyondTheBoard) {
               "|\u2801\u2801|\n"
               "||||\n"
               "\n");
+}
+
+// A board in braille as a plain encoder, block by block and dot by dot,
+// would print it.
+std::string plainBraille(const BoardRow* board, int numRows, int numCols) {
+    const unsigned bits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+    const std::string frame(static_cast<std::size_t>((numCols + 1) / 2 + 2), '|');
+    std::string text = frame + "\n";
+    for (int top = 1; top <= numRows; top += 4) {
+        text += '|';
+        for (int left = 1; left <= numCols; left += 2) {
+            unsigned dots = 0;
+            for (int r = 0; r < 4 && top + r <= numRows; ++r) {
+                for (int c = 0; c < 2 && left + c <= numCols; ++c) {
+                    dots |= board[top + r][left + c] == liveCell ? bits[r][c] : 0U;
+                }
+            }
+            const unsigned code = 0x2800 + dots;
+            text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        text += "|\n";
+    }
+    return text + frame + "\n\n";
+}
+
+// Lines built a span of columns at a time, against the plain encoder: on
+// widths around the spans', partial blocks at the bottom and the right,
+// inert cells among the live, and stars all around beyond the frame.
+TEST_F(BrailleTest, EveryBoardPrintsAsAPlainEncoderPrintsIt) {
+    static Board board;
+    const int sizes[][2] = {{5, 5},    {1, 1},       {2, 31},   {3, 32},  {4, 33},   {5, 62},
+                            {6, 63},   {7, 64},      {9, 65},   {10, 66}, {11, 127}, {12, 128},
+                            {13, 999}, {1000, 1000}, {1000, 1}, {1, 1000}};
+    std::srand(5);
+    for (const auto& size : sizes) {
+        const int numRows = size[0];
+        const int numCols = size[1];
+        fillGrid(board, liveCell);
+        for (int r = 1; r <= numRows; ++r) {
+            for (int c = 1; c <= numCols; ++c) {
+                const int roll = std::rand() % 10;
+                board[r][c] = roll < 5 ? liveCell : roll == 5 ? 'o' : deadCell;
+            }
+        }
+        drawBorder(board, numRows, numCols);
+        CoutCapture out;
+        displayBoard(board, numRows, numCols);
+        EXPECT_EQ(out.text(), plainBraille(board, numRows, numCols)) << numRows << " x " << numCols;
+    }
 }
 
 TEST_F(BrailleTest, TheSmallestAndTheLargestBoardsKeepTheirFrame) {
