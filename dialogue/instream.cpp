@@ -156,7 +156,9 @@ class WatchedInput : public std::streambuf {
 
  private:
     static constexpr unsigned readBlock = 4096;
-    char buffer_[readBlock + longestLookAhead] = {};
+    // Left as it comes, not cleared: the pages a look-ahead never reaches
+    // are never touched.
+    char buffer_[readBlock + longestLookAhead];  // NOLINT(cppcoreguidelines-pro-type-member-init)
     bool ended_ = false;  // a look-ahead met the end of the input
 };
 
