@@ -109,12 +109,12 @@ int readEscaped(std::streambuf* in, Word& word) {
     return nextByte(in);
 }
 
+static_assert(longestPath + 3 <= longestLookAhead, "the look-ahead holds a quote's window");
+
 // Whether the quote peeked at, inside the word, is closed on its line no
 // further than the longest path on: looked for without taking a byte, so
 // that an unclosed one costs no reading again. A closed one could only make
 // the path too long.
-static_assert(longestPath + 3 <= longestLookAhead, "the look-ahead holds a quote's window");
-
 bool closedOnLine(int quote) {
     const bool escaping = quote == '"' && !windows;
     const char* typed = nullptr;
