@@ -10,10 +10,6 @@
 
 namespace {
 
-// The bit of each cell of a block, by its row and column within the block.
-constexpr unsigned dotBits[brailleBlockRows][brailleBlockCols] = {
-    {0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-
 // The longest line: the frame on both sides of the widest interior, each
 // of its characters three bytes in UTF-8, and the line end.
 constexpr int utf8Bytes = 3;
@@ -158,18 +154,6 @@ void writeLine(const char* line, std::size_t length) {
 }
 
 }  // namespace
-
-unsigned brailleDots(const BoardRow* board, int numRows, int numCols, int top, int left) {
-    unsigned dots = 0;
-    for (int r = 0; r < brailleBlockRows && top + r <= numRows; ++r) {
-        for (int c = 0; c < brailleBlockCols && left + c <= numCols; ++c) {
-            if (board[top + r][left + c] == liveCell) {
-                dots |= dotBits[r][c];
-            }
-        }
-    }
-    return dots;
-}
 
 void displayBrailleBoard(const BoardRow* board, int numRows, int numCols) {
     // Room for the spans of blocks past the widest line's last.

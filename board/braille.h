@@ -14,9 +14,5 @@
 // The first of the braille patterns, the character with no dot.
 constexpr unsigned brailleBlank = 0x2800;
 
-// The dots of the block whose top left cell is row top, column left: the
-// offset of its character from brailleBlank.
-unsigned brailleDots(const BoardRow* board, int numRows, int numCols, int top, int left);
-
 // Prints the framed board in braille, each line in one write, then an empty line.
 void displayBrailleBoard(const BoardRow* board, int numRows, int numCols);

@@ -37,6 +37,13 @@ void makeFenced(BoardRow* board, int& numRows, int& numCols, const std::vector<s
     }
 }
 
+// The braille character of these dots, in UTF-8.
+std::string brailleCharacter(unsigned dots) {
+    const unsigned code = 0x2800 + dots;
+    return {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (code & 0x3F))};
+}
+
 // Dots 1, 2, 3 and 7 down the left column of a block, 4, 5, 6 and 8 down the
 // right; dot k is bit k - 1.
 TEST_F(BrailleTest, EachCellOfABlockIsItsOwnDot) {
@@ -49,7 +56,9 @@ TEST_F(BrailleTest, EachCellOfABlockIsItsOwnDot) {
             int numRows = 0;
             int numCols = 0;
             makeFenced(board, numRows, numCols, rows);
-            EXPECT_EQ(brailleDots(board, numRows, numCols, 1, 1), 1U << (dot[r][c] - 1))
+            CoutCapture out;
+            displayBoard(board, numRows, numCols);
+            EXPECT_EQ(out.text(), "|||\n|" + brailleCharacter(1U << (dot[r][c] - 1)) + "|\n|||\n\n")
                 << "row " << r << ", column " << c;
         }
     }
@@ -108,10 +117,7 @@ std::string plainBraille(const BoardRow* board, int numRows, int numCols) {
                     dots |= board[top + r][left + c] == liveCell ? bits[r][c] : 0U;
                 }
             }
-            const unsigned code = 0x2800 + dots;
-            text += static_cast<char>(0xE0 | (code >> 12));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
+            text += brailleCharacter(dots);
         }
         text += "|\n";
     }
