@@ -89,6 +89,9 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         // follows is read on as the word.
         {"a\"b'c\\\nd\n2", "a\"b'c\\", false, "d"},
         {"a'b\"c", "a'b\"c", false, ""},  // the second on the input's last line
+        // Only inside "..." does a backslash keep a quote from closing.
+        {"x\"a\\\"b 2", "x\"a\"b", true, "2"},
+        {"x'a\\'b 2", "xa\\b", true, "2"},
         // A lone quote past the longest path: the rest of its word is read
         // on, and what follows the word still answers the next prompt.
         {"a'" + longB + " 3", "a'" + longB.substr(0, longestPath - 1), true, "3"},

@@ -239,6 +239,11 @@ TEST(Streams, AfterASigintThePipedInputGoesOn) {
          "[1] Enter New Board via Keyboard\n[2] Load Board from Data File\n"
          "[3] Use Predefined Board\n[4] Generate Random Board\n",
          ""},
+        // The path reader is looking past the blank for the quote's close,
+        // waiting for the rest of the line: the Ctrl-C is not taken for the
+        // end of the input, and "c" then answers the main menu.
+        {"in a path's look-ahead", "3\nx\n4\n2\na'b c ",
+         "Please enter the entire file path to the file including its name and extension: ", "\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
