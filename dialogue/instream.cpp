@@ -158,7 +158,8 @@ class WatchedInput : public std::streambuf {
     static constexpr unsigned readBlock = 4096;
     // Left as it comes, not cleared: the pages a look-ahead never reaches
     // are never touched.
-    char buffer_[readBlock + longestLookAhead];  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
+    char buffer_[readBlock + longestLookAhead];
     bool ended_ = false;  // a look-ahead met the end of the input
 };
 
