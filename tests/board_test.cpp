@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <sstream>
 
 #include "board/generation.h"
@@ -262,36 +262,32 @@ INSTANTIATE_TEST_SUITE_P(
 // The count, in spans and a padded rest, and the percent, written without
 // the stream, against a plain count and the stream's own writing: on widths
 // around the span's, with live cells from none to all, other characters
-// among them, and a grid full of stars beyond the board.
+// among them, and stars beyond the frame.
 TEST(Render, StatsAgreeWithAPlainCountAndTheStream) {
     static Board board;
     const int sizes[][2] = {{1, 1},  {3, 31}, {2, 32},    {5, 33},      {23, 43},  {4, 63},
                             {3, 64}, {7, 65}, {200, 400}, {1000, 1000}, {1000, 1}, {1, 1000}};
-    std::srand(11);
+    std::mt19937 random(11);
     for (const auto& size : sizes) {
-        const int numRows = size[0];
-        const int numCols = size[1];
         for (const int livePercent : {0, 3, 50, 97, 100}) {
-            fillGrid(board, liveCell);
+            const Soup soup{size[0], size[1], livePercent, livePercent == 50 ? 20 : 0};
+            fillSoup(board, soup, random);
             int live = 0;
-            for (int r = 1; r <= numRows; ++r) {
-                for (int c = 1; c <= numCols; ++c) {
-                    const int roll = std::rand() % 100;
-                    board[r][c] = roll < livePercent ? liveCell : roll % 7 == 0 ? 'o' : deadCell;
+            for (int r = 1; r <= soup.numRows; ++r) {
+                for (int c = 1; c <= soup.numCols; ++c) {
                     live += board[r][c] == liveCell;
                 }
             }
-            drawBorder(board, numRows, numCols);
-            const double fraction = static_cast<double>(live) / (numRows * numCols);
+            const double fraction = static_cast<double>(live) / (soup.numRows * soup.numCols);
             if (fraction > 0.0 && fraction < 0.0001) {
                 continue;  // written as plain decimals, in the table above
             }
             std::ostringstream expected;
-            expected << "Rows: " << numRows << ",\tColumns: " << numCols << ",\tLive: " << live
-                     << ",\tPercent: " << fraction << "\n";
+            expected << "Rows: " << soup.numRows << ",\tColumns: " << soup.numCols
+                     << ",\tLive: " << live << ",\tPercent: " << fraction << "\n";
             CoutCapture out;
-            displayStats(board, numRows, numCols);
-            EXPECT_EQ(out.text(), expected.str()) << numRows << "x" << numCols;
+            displayStats(board, soup.numRows, soup.numCols);
+            EXPECT_EQ(out.text(), expected.str()) << testing::PrintToString(soup);
         }
     }
 }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -126,27 +126,20 @@ std::string plainBraille(const BoardRow* board, int numRows, int numCols) {
 
 // Lines built a span of columns at a time, against the plain encoder: on
 // widths around the spans', partial blocks at the bottom and the right,
-// inert cells among the live, and stars all around beyond the frame.
+// other characters among the live cells, and stars beyond the frame.
 TEST_F(BrailleTest, EveryBoardPrintsAsAPlainEncoderPrintsIt) {
     static Board board;
     const int sizes[][2] = {{5, 5},    {1, 1},       {2, 31},   {3, 32},  {4, 33},   {5, 62},
                             {6, 63},   {7, 64},      {9, 65},   {10, 66}, {11, 127}, {12, 128},
                             {13, 999}, {1000, 1000}, {1000, 1}, {1, 1000}};
-    std::srand(5);
+    std::mt19937 random(5);
     for (const auto& size : sizes) {
-        const int numRows = size[0];
-        const int numCols = size[1];
-        fillGrid(board, liveCell);
-        for (int r = 1; r <= numRows; ++r) {
-            for (int c = 1; c <= numCols; ++c) {
-                const int roll = std::rand() % 10;
-                board[r][c] = roll < 5 ? liveCell : roll == 5 ? 'o' : deadCell;
-            }
-        }
-        drawBorder(board, numRows, numCols);
+        const Soup soup{size[0], size[1], 50, 10};
+        fillSoup(board, soup, random);
         CoutCapture out;
-        displayBoard(board, numRows, numCols);
-        EXPECT_EQ(out.text(), plainBraille(board, numRows, numCols)) << numRows << " x " << numCols;
+        displayBoard(board, soup.numRows, soup.numCols);
+        EXPECT_EQ(out.text(), plainBraille(board, soup.numRows, soup.numCols))
+            << testing::PrintToString(soup);
     }
 }
 

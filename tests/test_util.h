@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -80,6 +81,43 @@ inline std::vector<std::string> interior(const BoardRow* board, int numRows, int
 inline void framedPredefined(BoardRow* board, int& numRows, int& numCols) {
     predefinedBoard(board, numRows, numCols);
     drawBorder(board, numRows, numCols);
+}
+
+// Characters a board file may leave among the cells. Some differ from a
+// live or a dead cell in one bit, some have the high bit set (negative
+// where char is signed), and one is the frame's own.
+inline const char inertCells[] = {'.', 'o',  '-',  '#',    '|',    '(',    '"',
+                                  '+', '\0', '\n', '\x80', '\xA0', '\xAA', '\xFF'};
+
+struct Soup {
+    int numRows;
+    int numCols;
+    int livePercent;   // of the cells that are live or dead
+    int inertPercent;  // of all the cells
+};
+
+inline void PrintTo(const Soup& soup, std::ostream* out) {
+    *out << soup.numRows << "x" << soup.numCols << " live " << soup.livePercent << "% inert "
+         << soup.inertPercent << "%";
+}
+
+// Fills a framed board of the soup's size at random, and the checked
+// margin beyond its frame with live cells, which would count if read.
+inline void fillSoup(BoardRow* board, const Soup& soup, std::mt19937& random) {
+    for (int r = 0; r < checkedRows(soup.numRows); ++r) {
+        std::memset(board[r], liveCell, static_cast<std::size_t>(checkedCols(soup.numCols)));
+    }
+    for (int r = 1; r <= soup.numRows; ++r) {
+        for (int c = 1; c <= soup.numCols; ++c) {
+            if (static_cast<int>(random() % 100) < soup.inertPercent) {
+                board[r][c] = inertCells[random() % sizeof inertCells];
+            } else {
+                board[r][c] =
+                    static_cast<int>(random() % 100) < soup.livePercent ? liveCell : deadCell;
+            }
+        }
+    }
+    drawBorder(board, soup.numRows, soup.numCols);
 }
 
 // A framed board of the given size, half live at random, the same every time.
