@@ -17,8 +17,8 @@
 
 #include "bench/word_engine.h"
 #include "board/generation.h"
-#include "dialogue/output.h"
 #include "dialogue/play.h"
+#include "io/output.h"
 #include "tests/test_util.h"
 
 namespace {

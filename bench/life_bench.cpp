@@ -11,7 +11,7 @@
 
 #include "board/limits.h"
 #include "board/render.h"
-#include "sources/boardfile.h"
+#include "formats/boardfile.h"
 #include "tests/test_util.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "bench/load_texts.h"
 #include "board/limits.h"
-#include "sources/boardfile.h"
+#include "formats/boardfile.h"
+#include "formats/decoder.h"
 #include "sources/datafile.h"
-#include "sources/decoder.h"
 
 namespace {
 

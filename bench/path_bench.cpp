@@ -14,8 +14,8 @@
 #include <iostream>
 #include <string>
 
-#include "dialogue/instream.h"
-#include "dialogue/pathword.h"
+#include "io/instream.h"
+#include "io/pathword.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include "board/grid.h"
 #include "board/render.h"
-#include "dialogue/console.h"
-#include "dialogue/input.h"
-#include "dialogue/instream.h"
-#include "dialogue/interrupt.h"
 #include "dialogue/menus.h"
 #include "dialogue/options.h"
-#include "dialogue/output.h"
 #include "dialogue/play.h"
+#include "io/console.h"
+#include "io/input.h"
+#include "io/instream.h"
+#include "io/interrupt.h"
+#include "io/output.h"
 
 namespace {
 

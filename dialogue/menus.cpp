@@ -5,8 +5,8 @@
 
 #include "board/grid.h"
 #include "board/render.h"
-#include "dialogue/input.h"
-#include "dialogue/interrupt.h"
+#include "io/input.h"
+#include "io/interrupt.h"
 #include "sources/datafile.h"
 #include "sources/keyboard.h"
 #include "sources/predefined.h"

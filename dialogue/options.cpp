@@ -8,9 +8,9 @@
 #include "board/limits.h"
 #include "board/terminal.h"
 #include "board/window.h"
-#include "dialogue/unicode.h"
+#include "formats/messages.h"
+#include "io/unicode.h"
 #include "sources/keyboard.h"
-#include "sources/messages.h"
 
 #ifndef LIFE_VERSION
 #define LIFE_VERSION "unknown"

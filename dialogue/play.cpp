@@ -6,8 +6,8 @@
 
 #include "board/generation.h"
 #include "board/render.h"
-#include "dialogue/input.h"
-#include "dialogue/interrupt.h"
+#include "io/input.h"
+#include "io/interrupt.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "board/generation.h"
 #include "board/render.h"
-#include "sources/boardfile.h"
+#include "formats/boardfile.h"
 #include "tests/test_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

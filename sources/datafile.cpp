@@ -11,10 +11,10 @@
 #include <unistd.h>
 #endif
 
-#include "dialogue/interrupt.h"
-#include "dialogue/pathword.h"
+#include "formats/messages.h"
+#include "io/interrupt.h"
+#include "io/pathword.h"
 #include "sources/filebytes.h"
-#include "sources/messages.h"
 #ifndef _WIN32
 #include "sources/samefile.h"
 #endif

@@ -7,8 +7,8 @@
 #include <cerrno>
 #endif
 
-#include "dialogue/interrupt.h"
-#include "sources/boardfile.h"
+#include "formats/boardfile.h"
+#include "io/interrupt.h"
 
 namespace {
 

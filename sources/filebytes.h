@@ -12,7 +12,7 @@
 #include <string>
 
 #include "board/grid.h"
-#include "sources/decoder.h"
+#include "formats/decoder.h"
 
 // A board file is read in blocks of this many bytes.
 constexpr std::size_t fileBlock = 4096;

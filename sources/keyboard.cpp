@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/limits.h"
-#include "dialogue/input.h"
+#include "io/input.h"
 
 namespace {
 

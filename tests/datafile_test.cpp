@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "dialogue/pathword.h"
+#include "io/pathword.h"
 #include "sources/datafile.h"
 #include "sources/filebytes.h"
 #include "sources/samefile.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "sources/boardfile.h"
+#include "formats/boardfile.h"
+#include "formats/rule.h"
 #include "sources/datafile.h"
-#include "sources/rule.h"
 #include "temp_folder.h"
 #include "test_util.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "sources/characters.h"
-#include "sources/decoder.h"
+#include "formats/characters.h"
+#include "formats/decoder.h"
 #include "sources/filebytes.h"
 
 namespace {

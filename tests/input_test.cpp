@@ -1,6 +1,6 @@
 // The rules every prompt shares: words that are no number, paths, and end of input.
 
-#include "dialogue/input.h"
+#include "io/input.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialogue/instream.h"
-#include "dialogue/interrupt.h"
-#include "dialogue/pathword.h"
+#include "io/instream.h"
+#include "io/interrupt.h"
+#include "io/pathword.h"
 #include "test_util.h"
 
 namespace {

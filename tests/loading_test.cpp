@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "sources/boardfile.h"
+#include "formats/boardfile.h"
+#include "formats/decoder.h"
 #include "sources/datafile.h"
-#include "sources/decoder.h"
 #include "test_util.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include "board/generation.h"
 #include "board/limits.h"
+#include "formats/boardfile.h"
+#include "formats/rule.h"
 #include "refusal.h"
-#include "sources/boardfile.h"
 #include "sources/predefined.h"
-#include "sources/rule.h"
 #include "test_util.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "dialogue/output.h"
+#include "io/output.h"
 #include "program.h"
 #include "temp_folder.h"
 

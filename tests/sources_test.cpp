@@ -15,11 +15,11 @@
 
 #include "board/generation.h"
 #include "board/render.h"
+#include "formats/boardfile.h"
+#include "formats/messages.h"
 #include "refusal.h"
-#include "sources/boardfile.h"
 #include "sources/datafile.h"
 #include "sources/keyboard.h"
-#include "sources/messages.h"
 #include "sources/predefined.h"
 #include "sources/random.h"
 #include "temp_folder.h"

@@ -15,7 +15,7 @@
 #include "board/grid.h"
 #include "board/limits.h"
 #include "board/render.h"
-#include "sources/boardfile.h"
+#include "formats/boardfile.h"
 #include "sources/predefined.h"
 
 // The part of a grid that the tests fill and check: the largest framed board

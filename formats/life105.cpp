@@ -1,12 +1,12 @@
-#include "sources/life105.h"
+#include "formats/life105.h"
 
 #include <istream>
 
-#include "sources/cellrows.h"
-#include "sources/characters.h"
-#include "sources/messages.h"
-#include "sources/rule.h"
-#include "sources/scanner.h"
+#include "formats/cellrows.h"
+#include "formats/characters.h"
+#include "formats/messages.h"
+#include "formats/rule.h"
+#include "formats/scanner.h"
 
 bool readLife105(std::istream& in, long long firstLine, Pattern& pattern, std::string& problem) {
     startPattern(pattern);

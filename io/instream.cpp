@@ -1,4 +1,4 @@
-#include "dialogue/instream.h"
+#include "io/instream.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -14,7 +14,7 @@
 #include <unistd.h>
 #endif
 
-#include "dialogue/interrupt.h"
+#include "io/interrupt.h"
 
 namespace {
 

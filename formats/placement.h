@@ -15,7 +15,7 @@
 #include <string>
 
 #include "board/grid.h"
-#include "sources/pattern.h"
+#include "formats/pattern.h"
 
 // The smallest board a pattern is placed on, where its plane is not bounded.
 constexpr int patternMinRows = 20;

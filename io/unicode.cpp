@@ -1,4 +1,4 @@
-#include "dialogue/unicode.h"
+#include "io/unicode.h"
 
 #include <cstdlib>
 #ifdef _WIN32

@@ -1,11 +1,11 @@
-#include "sources/plaintext.h"
+#include "formats/plaintext.h"
 
 #include <istream>
 
-#include "sources/cellrows.h"
-#include "sources/characters.h"
-#include "sources/messages.h"
-#include "sources/scanner.h"
+#include "formats/cellrows.h"
+#include "formats/characters.h"
+#include "formats/messages.h"
+#include "formats/scanner.h"
 
 bool readPlaintext(std::istream& in, long long line, int leadingBlank, Pattern& pattern,
                    std::string& problem) {

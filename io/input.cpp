@@ -1,11 +1,11 @@
-#include "dialogue/input.h"
+#include "io/input.h"
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
-#include "dialogue/interrupt.h"
-#include "sources/characters.h"
+#include "formats/characters.h"
+#include "io/interrupt.h"
 
 namespace {
 

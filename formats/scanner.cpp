@@ -1,9 +1,9 @@
-#include "sources/scanner.h"
+#include "formats/scanner.h"
 
 #include <climits>
 #include <istream>
 
-#include "sources/characters.h"
+#include "formats/characters.h"
 
 // Every item is read straight from the stream's buffer: a file's text is
 // read a character at a time, and the stream's own peek and get would make

@@ -10,7 +10,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "sources/placement.h"
+#include "formats/placement.h"
 
 // Reads the lines after "#Life 1.05", which was line number firstLine of the file. On failure
 // sets problem, worded to follow "The file NAME ".

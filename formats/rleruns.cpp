@@ -1,11 +1,11 @@
-#include "sources/rleruns.h"
+#include "formats/rleruns.h"
 
 #include <climits>
 #include <istream>
 
-#include "sources/characters.h"
-#include "sources/messages.h"
-#include "sources/scanner.h"
+#include "formats/characters.h"
+#include "formats/messages.h"
+#include "formats/scanner.h"
 
 namespace {
 

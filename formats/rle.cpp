@@ -1,11 +1,11 @@
-#include "sources/rle.h"
+#include "formats/rle.h"
 
 #include <istream>
 
-#include "sources/characters.h"
-#include "sources/messages.h"
-#include "sources/rleruns.h"
-#include "sources/scanner.h"
+#include "formats/characters.h"
+#include "formats/messages.h"
+#include "formats/rleruns.h"
+#include "formats/scanner.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "sources/placement.h"
+#include "formats/placement.h"
 
 // Reads a plaintext pattern from the file's line line on. leadingBlank is the first blank the
 // caller skipped on the first row, or 0. On failure sets problem, worded to follow "The file

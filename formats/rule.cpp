@@ -1,11 +1,11 @@
-#include "sources/rule.h"
+#include "formats/rule.h"
 
 #include <istream>
 #include <sstream>
 
-#include "sources/characters.h"
-#include "sources/messages.h"
-#include "sources/scanner.h"
+#include "formats/characters.h"
+#include "formats/messages.h"
+#include "formats/scanner.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sources/pattern.h"
+#include "formats/pattern.h"
 
 #include <cstring>
 

@@ -1,14 +1,14 @@
-#include "dialogue/pathword.h"
+#include "io/pathword.h"
 
 #include <iostream>
 #include <streambuf>
 #include <string>
 
-#include "dialogue/input.h"
-#include "dialogue/instream.h"
-#include "dialogue/interrupt.h"
-#include "dialogue/unicode.h"
-#include "sources/characters.h"
+#include "formats/characters.h"
+#include "io/input.h"
+#include "io/instream.h"
+#include "io/interrupt.h"
+#include "io/unicode.h"
 
 namespace {
 

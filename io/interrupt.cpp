@@ -1,9 +1,9 @@
-#include "dialogue/interrupt.h"
+#include "io/interrupt.h"
 
 #include <atomic>
 #include <csignal>
 
-#include "dialogue/console.h"
+#include "io/console.h"
 #ifdef _WIN32
 #include <windows.h>
 #else

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "board/grid.h"
-#include "sources/decoder.h"
+#include "formats/decoder.h"
 
 // Reads the board that text holds. On success sets the counts and the interior and returns
 // true; otherwise leaves all three untouched, sets problem to what is wrong (worded to follow

@@ -1,11 +1,11 @@
-#include "sources/life106.h"
+#include "formats/life106.h"
 
 #include <istream>
 
-#include "sources/characters.h"
-#include "sources/messages.h"
-#include "sources/rule.h"
-#include "sources/scanner.h"
+#include "formats/characters.h"
+#include "formats/messages.h"
+#include "formats/rule.h"
+#include "formats/scanner.h"
 
 bool readLife106(std::istream& in, long long firstLine, Pattern& pattern, std::string& problem) {
     startPattern(pattern);

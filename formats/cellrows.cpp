@@ -1,9 +1,9 @@
-#include "sources/cellrows.h"
+#include "formats/cellrows.h"
 
 #include <istream>
 
-#include "sources/characters.h"
-#include "sources/messages.h"
+#include "formats/characters.h"
+#include "formats/messages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sources/messages.h"
+#include "formats/messages.h"
 
 #include <cstring>
 #include <istream>

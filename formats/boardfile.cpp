@@ -1,16 +1,16 @@
-#include "sources/boardfile.h"
+#include "formats/boardfile.h"
 
 #include <cstring>
 #include <istream>
 
-#include "sources/characters.h"
-#include "sources/life105.h"
-#include "sources/life106.h"
-#include "sources/ownformat.h"
-#include "sources/placement.h"
-#include "sources/plaintext.h"
-#include "sources/rle.h"
-#include "sources/scanner.h"
+#include "formats/characters.h"
+#include "formats/life105.h"
+#include "formats/life106.h"
+#include "formats/ownformat.h"
+#include "formats/placement.h"
+#include "formats/plaintext.h"
+#include "formats/rle.h"
+#include "formats/scanner.h"
 
 namespace {
 

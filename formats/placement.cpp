@@ -1,9 +1,9 @@
-#include "sources/placement.h"
+#include "formats/placement.h"
 
 #include <cstring>
 
 #include "board/limits.h"
-#include "sources/messages.h"
+#include "formats/messages.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "sources/placement.h"
+#include "formats/placement.h"
 
 // Reads a row up to its line end, adding each of its live cells (a character in live) to the
 // pattern from column x of row y on; blanks after the last cell are ignored, and firstBlank

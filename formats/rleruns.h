@@ -9,7 +9,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "sources/placement.h"
+#include "formats/placement.h"
 
 // Reads the runs up to '!', from the file's line line on, into the pattern, whose box the
 // header on headerLine gave. On failure sets problem, worded to follow "The file NAME ",

@@ -1,4 +1,4 @@
-#include "dialogue/output.h"
+#include "io/output.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,7 +15,7 @@
 #include <ctime>
 #endif
 
-#include "dialogue/console.h"
+#include "io/console.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "sources/placement.h"
+#include "formats/placement.h"
 
 // Reads a run-length encoded pattern from the file's line line on; afterHash says that the '#'
 // beginning its first comment line has been taken. On failure sets problem, worded to follow

@@ -1,9 +1,9 @@
-#include "sources/decoder.h"
+#include "formats/decoder.h"
 
 #include <cstring>
 #include <istream>
 
-#include "sources/characters.h"
+#include "formats/characters.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "sources/ownformat.h"
+#include "formats/ownformat.h"
 
 #include <istream>
 
 #include "board/limits.h"
-#include "sources/characters.h"
-#include "sources/messages.h"
-#include "sources/scanner.h"
+#include "formats/characters.h"
+#include "formats/messages.h"
+#include "formats/scanner.h"
 
 namespace {
 

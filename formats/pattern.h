@@ -8,7 +8,7 @@
 #pragma once
 
 #include "board/grid.h"
-#include "sources/rule.h"
+#include "formats/rule.h"
 
 // Coordinates are counted wide, as a file may give any int. While the live
 // cells' rectangle fits the largest board this run allows, R rows by C
