@@ -10,43 +10,10 @@
 #include <random>
 #include <string>
 
+#include "reference.h"
 #include "test_util.h"
 
 namespace {
-
-// The neighbours of an interior cell that hold a live cell.
-int referenceNeighbours(const BoardRow* board, int r, int c) {
-    int n = 0;
-    for (int dr = -1; dr <= 1; ++dr) {
-        for (int dc = -1; dc <= 1; ++dc) {
-            if ((dr != 0 || dc != 0) && board[r + dr][c + dc] == liveCell) {
-                ++n;
-            }
-        }
-    }
-    return n;
-}
-
-// The rule cell by cell, as plainly as it can be written: count the eight
-// neighbours that hold a live cell, then decide.
-void referenceGeneration(const BoardRow* board, BoardRow* next, int numRows, int numCols) {
-    for (int r = 0; r <= numRows + 1; ++r) {
-        for (int c = 0; c <= numCols + 1; ++c) {
-            const bool frame = r == 0 || r == numRows + 1 || c == 0 || c == numCols + 1;
-            next[r][c] = frame ? borderCell : board[r][c];
-        }
-    }
-    for (int r = 1; r <= numRows; ++r) {
-        for (int c = 1; c <= numCols; ++c) {
-            const int n = referenceNeighbours(board, r, c);
-            if (board[r][c] == liveCell && (n < 2 || n > 3)) {
-                next[r][c] = deadCell;
-            } else if (board[r][c] == deadCell && n == 3) {
-                next[r][c] = liveCell;
-            }
-        }
-    }
-}
 
 // Copies the framed board of that size and the checked margin beyond it.
 void copyChecked(BoardRow* dst, const BoardRow* src, int numRows, int numCols) {
@@ -114,7 +81,8 @@ TEST(Generation, CountNeighborsMatchesTheReference) {
     fillSoup(board, soup, random);
     for (int r = 1; r <= soup.numRows; ++r) {
         for (int c = 1; c <= soup.numCols; ++c) {
-            ASSERT_EQ(countNeighbors(board, r, c), referenceNeighbours(board, r, c))
+            ASSERT_EQ(countNeighbors(board, r, c),
+                      referenceNeighbours(board, soup.numRows, soup.numCols, r, c, conwayRule))
                 << r << "," << c;
         }
     }
