@@ -270,6 +270,33 @@ TEST(Streams, AfterASigintThePipedInputGoesOn) {
     }
 }
 
+// A path whose inner quote is still open when the piped answers pause: the
+// rest of its line, sent after the pause, is the rest of the name, and the
+// answers after it are read in their turn.
+TEST(Streams, APathWhoseRestComesAfterAPauseIsReadWhole) {
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(fcntl(in[1], F_SETFD, FD_CLOEXEC), 0);
+    Child run = start(in[0]);
+    close(in[0]);
+    const std::string first = "2\nx'y";
+    ASSERT_EQ(write(in[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
+    // The prompt comes out as the program waits for the rest of the line.
+    readUntil(run, "including its name and extension: ");
+    usleep(500000);
+    const std::string rest = "z\n3\nx\n6\n";
+    ASSERT_EQ(write(in[1], rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    close(in[1]);
+    const Ended ended = finish(run);
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_NE(ended.out.find("extension: The file x'yz could not be opened: no such file or "
+                             "directory.\nYou have the following options:\n"),
+              std::string::npos)
+        << ended.out;
+    EXPECT_EQ(lineCount(ended.out, "Rows: 15,\tColumns: 20,\tLive: 72,\tPercent: 0.24\n"), 1);
+    EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
+}
+
 // SIGINT sent again and again while the program waits for a full pipe to
 // take its output: the writes are resumed and no line is lost or cut; Play
 // stops, and what follows in the input, which a pipe does not drop, answers

@@ -523,6 +523,21 @@ TEST(Terminal, EndOfInputAtAPromptEndsTheProgram) {
     EXPECT_EQ(exitStatus(session), 0);
 }
 
+// Ctrl-D while a path's inner quote waits for the rest of its line: the
+// path is the line so far, refused, and a second Ctrl-D at the set-up menu
+// ends the program. No third is needed.
+TEST(Terminal, CtrlDWhileAnInnerQuoteWaitsEndsThePath) {
+    Session session = start();
+    answer(session, setUpMenu, "2\n");
+    answer(session, "including its name and extension: ", "x'y");
+    // The first Ctrl-D hands over what is typed of the line; the second is
+    // the end of the input.
+    answer(session, "x'y", "\x04\x04");
+    EXPECT_TRUE(waitFor(session, "The file x'y could not be opened")) << session.screen;
+    EXPECT_TRUE(waitFor(session, setUpMenu)) << session.screen;
+    EXPECT_EQ(exitStatus(session), 0) << session.screen;
+}
+
 // Starts the program at a terminal with its standard output and error on
 // pipes that the session reads, as `life > out.txt 2> err.txt` typed there,
 // after prepare (if given) in its process.
