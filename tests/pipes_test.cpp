@@ -12,9 +12,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "io/output.h"
 #include "program.h"
@@ -29,9 +33,11 @@ struct Child {
     std::string outSoFar;  // what readUntil has read of the output
 };
 
-// Starts the program with input as its standard input (closed if -1), and
-// pipes for its standard output and error; with SIGINT ignored if asked.
-Child start(int input, bool sigintIgnored = false) {
+// Starts the program with input as its standard input (closed if -1), a
+// pipe for its standard error, and output as its standard output, or a pipe
+// if -1; with SIGINT ignored if asked, and with the arguments.
+Child start(int input, bool sigintIgnored = false, int output = -1,
+            std::vector<const char*> arguments = {}) {
     int out[2];
     int err[2];
     if (pipe(out) != 0 || pipe(err) != 0) {
@@ -49,12 +55,14 @@ Child start(int input, bool sigintIgnored = false) {
         } else {
             close(STDIN_FILENO);
         }
-        dup2(out[1], STDOUT_FILENO);
+        dup2(output >= 0 ? output : out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
         if (sigintIgnored) {
             signal(SIGINT, SIG_IGN);
         }
-        execl(lifePath, lifePath, static_cast<char*>(nullptr));
+        arguments.insert(arguments.begin(), lifePath);
+        arguments.push_back(nullptr);
+        execv(lifePath, const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     close(out[1]);
@@ -295,6 +303,77 @@ TEST(Streams, APathWhoseRestComesAfterAPauseIsReadWhole) {
         << ended.out;
     EXPECT_EQ(lineCount(ended.out, "Rows: 15,\tColumns: 20,\tLive: 72,\tPercent: 0.24\n"), 1);
     EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
+}
+
+// What the file at path holds.
+std::string fileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Waits until text is in the file at path count times, or twenty seconds
+// have passed.
+bool waitForInFile(const std::string& path, const std::string& text, int count) {
+    for (int waited = 0; waited < 2000; ++waited) {
+        if (lineCount(fileText(path), text) >= count) {
+            return true;
+        }
+        usleep(10000);
+    }
+    return false;
+}
+
+// The program with its answers piped in and its output to a file, sent
+// SIGINT after prepare(pid) sees the moment come; then "6" answers the main
+// menu. Gives the file's text.
+std::string cancelledIntoAFile(const std::string& answers, std::vector<const char*> arguments,
+                               const std::function<void(pid_t, const std::string&)>& prepare) {
+    const TempFolder folder;
+    const std::string shown = folder.path() + "/out.txt";
+    const int output = open(shown.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int in[2];
+    if (output < 0 || pipe(in) != 0) {
+        ADD_FAILURE() << "no file or pipe";
+        return "";
+    }
+    fcntl(in[1], F_SETFD, FD_CLOEXEC);
+    EXPECT_EQ(write(in[1], answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+    Child run = start(in[0], false, output, std::move(arguments));
+    close(in[0]);
+    close(output);
+    prepare(run.pid, shown);
+    kill(run.pid, SIGINT);
+    EXPECT_EQ(write(in[1], "6\n", 2), 2);
+    close(in[1]);
+    const Ended ended = finish(run);
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    return fileText(shown);
+}
+
+// Output to a file: after a SIGINT that cancels a step, the main menu starts
+// on a line of its own, after exactly one line end where the program's line
+// was left open. There no terminal showed a ^C.
+TEST(Streams, IntoAFileTheMenuAfterASigintStartsOnItsOwnLine) {
+    // Display's pause: the prompt is written out as the program waits.
+    const std::string paused =
+        cancelledIntoAFile("3\nx\n3\n", {}, [](pid_t, const std::string& shown) {
+            EXPECT_TRUE(waitForInFile(shown, "continue: ", 2)) << fileText(shown);
+        });
+    const std::string menu = "continue: \nPlease select an option:\n";
+    const size_t pause = paused.rfind("continue: ");
+    ASSERT_NE(pause, std::string::npos) << paused;
+    EXPECT_EQ(paused.substr(pause, menu.size()), menu) << paused;
+    // A file read for a new board, with the path prompt still in the buffer,
+    // after a board whose lines are as long as the prompt is.
+    const TempFolder folder;
+    const std::string file = folder.path() + "/slow.txt";
+    ASSERT_TRUE(writeSlowBoardFile(file));
+    const std::string loading = cancelledIntoAFile(
+        "4\nx\n4\n2\n" + file + "\n", {"--size", "20x78"}, [&file](pid_t pid, const std::string&) {
+            EXPECT_TRUE(waitUntilOpen(pid, file)) << "the file was never opened";
+        });
+    EXPECT_NE(loading.find("name and extension: \nPlease select an option:\n"), std::string::npos)
+        << loading;
 }
 
 // SIGINT sent again and again while the program waits for a full pipe to

@@ -1,7 +1,6 @@
 // The program at a pseudo-terminal, driven as a person at a terminal would:
 // wait until each prompt is on the screen, then type the answer.
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -452,31 +451,6 @@ TEST(Terminal, CtrlCDropsTheAnswersTypedAfterAPath) {
     expectTypedAheadDropped(session);
 }
 
-// Waits until the program has the file at path open; false if that cannot
-// be seen here (no /proc) or does not come.
-bool waitUntilOpen(const Session& session, const std::string& path) {
-    const std::string folder = "/proc/" + std::to_string(session.pid) + "/fd";
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        DIR* const descriptors = opendir(folder.c_str());
-        if (descriptors == nullptr) {
-            return false;
-        }
-        bool open = false;
-        for (const dirent* entry = readdir(descriptors); entry != nullptr && !open;
-             entry = readdir(descriptors)) {
-            char target[4096] = {};
-            const std::string link = folder + "/" + entry->d_name;
-            open = readlink(link.c_str(), target, sizeof target - 1) > 0 && path == target;
-        }
-        closedir(descriptors);
-        if (open) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Ctrl-C while a large file is read for a new board breaks the read off:
 // the set-up is dropped without a word about the file, and both boards stay
 // as they were.
@@ -499,7 +473,7 @@ TEST(Terminal, CtrlCWhileAFileIsReadCancelsTheNewBoard) {
     answer(session, setUpMenu, "2\n");
     answer(session, "name and extension: ", file + "\n");
     const size_t typed = session.seen;
-    if (!waitUntilOpen(session, file)) {
+    if (!waitUntilOpen(session.pid, file)) {
         usleep(20000);
     }
     ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
@@ -643,6 +617,34 @@ TEST(Terminal, WithTheOutputToAFileCtrlCDropsTheKeysTypedWithIt) {
     EXPECT_EQ(exitStatus(session), 0);
     errorsWritten(session);
     EXPECT_EQ(session.screen.find("Rows:", menu), std::string::npos) << session.screen;
+}
+
+// With the answers piped in, in one piece, and the output at a terminal: a
+// SIGINT while a file is read for a new board ends the path prompt's line,
+// which no answer ended, before the main menu.
+TEST(Terminal, WithTheAnswersPipedInASigintDuringALoadEndsThePromptsLine) {
+    const TempFolder folder;
+    const std::string file = folder.path() + "/slow.txt";
+    ASSERT_TRUE(writeSlowBoardFile(file));
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    const std::string answers = "3\nx\n4\n2\n" + file + "\n";
+    ASSERT_EQ(write(in[1], answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+    Session session = start({}, 80, 24, [&in] {
+        dup2(in[0], STDIN_FILENO);
+        close(in[0]);
+        close(in[1]);
+    });
+    close(in[0]);
+    ASSERT_TRUE(waitUntilOpen(session.pid, file)) << "the file was never opened";
+    kill(session.pid, SIGINT);
+    ASSERT_EQ(write(in[1], "6\n", 2), 2);
+    close(in[1]);
+    readToEnd(session);
+    EXPECT_NE(session.screen.find("name and extension: \r\nPlease select an option:\r\n"),
+              std::string::npos)
+        << session.screen;
+    EXPECT_EQ(exitStatus(session), 0);
 }
 
 // With the answers piped in and the output at a terminal, a SIGINT (kill)
