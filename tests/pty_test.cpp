@@ -619,6 +619,36 @@ TEST(Terminal, WithTheOutputToAFileCtrlCDropsTheKeysTypedWithIt) {
     EXPECT_EQ(session.screen.find("Rows:", menu), std::string::npos) << session.screen;
 }
 
+// A terminal that is not read for a while holds up the program's writes;
+// a SIGINT that breaks one off, part written, does not cut or repeat its
+// line: the write goes on from where it stopped, and every board line of
+// Animate is whole.
+TEST(Terminal, AWriteBrokenOffBySigintGoesOnWhereItStopped) {
+    Session session = start({"--size", "20x1000"});
+    answer(session, setUpMenu, "4\n");
+    answer(session, pause, "x\n");
+    answer(session, mainMenu, "5\n");
+    const size_t from = session.seen;
+    // Unread, the terminal fills up and the frame's writes wait on it.
+    sleep(2);
+    kill(session.pid, SIGINT);
+    ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << "Animate did not stop";
+    answer(session, mainMenu, "6\n");
+    readToEnd(session);
+    EXPECT_EQ(exitStatus(session), 0);
+    int lines = 0;
+    for (size_t at = from, end = 0; (end = session.screen.find("\r\n", at)) != std::string::npos;
+         at = end + 2) {
+        const std::string line = session.screen.substr(at, end - at);
+        if (line.rfind('|', 0) == 0) {
+            ++lines;
+            EXPECT_TRUE(line.size() == 1002 && line.back() == '|')
+                << "a line of " << line.size() << " characters: " << line.substr(0, 60) << "...";
+        }
+    }
+    EXPECT_GE(lines, 22) << "less than a frame was shown";
+}
+
 // With the answers piped in, in one piece, and the output at a terminal: a
 // SIGINT while a file is read for a new board ends the path prompt's line,
 // which no answer ended, before the main menu.
