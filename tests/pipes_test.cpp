@@ -33,11 +33,17 @@ struct Child {
     std::string outSoFar;  // what readUntil has read of the output
 };
 
+// How the program is started, beyond its standard input.
+struct Start {
+    bool sigintIgnored = false;
+    int output = -1;                       // its standard output, or a pipe if -1
+    std::vector<const char*> arguments;    // after the program's path
+    std::vector<std::string> environment;  // NAME=VALUE, added to the test's own
+};
+
 // Starts the program with input as its standard input (closed if -1), a
-// pipe for its standard error, and output as its standard output, or a pipe
-// if -1; with SIGINT ignored if asked, and with the arguments.
-Child start(int input, bool sigintIgnored = false, int output = -1,
-            std::vector<const char*> arguments = {}) {
+// pipe for its standard error, and as how says.
+Child start(int input, Start how = {}) {
     int out[2];
     int err[2];
     if (pipe(out) != 0 || pipe(err) != 0) {
@@ -55,14 +61,17 @@ Child start(int input, bool sigintIgnored = false, int output = -1,
         } else {
             close(STDIN_FILENO);
         }
-        dup2(output >= 0 ? output : out[1], STDOUT_FILENO);
+        dup2(how.output >= 0 ? how.output : out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
-        if (sigintIgnored) {
+        if (how.sigintIgnored) {
             signal(SIGINT, SIG_IGN);
         }
-        arguments.insert(arguments.begin(), lifePath);
-        arguments.push_back(nullptr);
-        execv(lifePath, const_cast<char* const*>(arguments.data()));
+        for (std::string& setting : how.environment) {
+            putenv(setting.data());
+        }
+        how.arguments.insert(how.arguments.begin(), lifePath);
+        how.arguments.push_back(nullptr);
+        execv(lifePath, const_cast<char* const*>(how.arguments.data()));
         _exit(127);
     }
     close(out[1]);
@@ -211,7 +220,7 @@ TEST(Streams, ASigintIgnoredAtTheStartStaysIgnored) {
     ASSERT_EQ(pipe(in), 0);
     // The program alone holds the input open: once closed here, it ends.
     ASSERT_EQ(fcntl(in[1], F_SETFD, FD_CLOEXEC), 0);
-    Child run = start(in[0], true);
+    Child run = start(in[0], {true, -1, {}, {}});
     close(in[0]);
     const std::string setUp = "3\nx\n";
     ASSERT_EQ(write(in[1], setUp.data(), setUp.size()), static_cast<ssize_t>(setUp.size()));
@@ -338,7 +347,7 @@ std::string cancelledIntoAFile(const std::string& answers, std::vector<const cha
     }
     fcntl(in[1], F_SETFD, FD_CLOEXEC);
     EXPECT_EQ(write(in[1], answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
-    Child run = start(in[0], false, output, std::move(arguments));
+    Child run = start(in[0], {false, output, std::move(arguments), {}});
     close(in[0]);
     close(output);
     prepare(run.pid, shown);
@@ -374,6 +383,69 @@ TEST(Streams, IntoAFileTheMenuAfterASigintStartsOnItsOwnLine) {
         });
     EXPECT_NE(loading.find("name and extension: \nPlease select an option:\n"), std::string::npos)
         << loading;
+}
+
+// The program with calls that fail on request (see fault_shim.cpp), its
+// answers from a pipe, the environment given: what it wrote, and how it ended.
+Ended runFaulted(const std::string& answers, std::vector<std::string> environment) {
+    int in[2];
+    if (pipe(in) != 0 ||
+        write(in[1], answers.data(), answers.size()) != static_cast<ssize_t>(answers.size())) {
+        ADD_FAILURE() << "no pipe for the answers";
+    }
+    close(in[1]);
+    environment.push_back(std::string("LD_PRELOAD=") + LIFE_FAULT_SHIM);
+    Child run = start(in[0], {false, -1, {}, std::move(environment)});
+    close(in[0]);
+    return finish(run);
+}
+
+// A board file that opens but whose open descriptor cannot be checked (an
+// input/output error) is not opened, and its reason is told as the system
+// gives it, with a capital letter made small and anything else kept.
+TEST(Faults, AnOpenedFileThatCannotBeCheckedIsNotOpened) {
+    if (*LIFE_FAULT_SHIM == '\0') {
+        GTEST_SKIP() << "no call can be made to fail: " << LIFE_NO_FAULT_SHIM;
+    }
+    const TempFolder folder;
+    const std::string file = folder.path() + "/glider.txt";
+    std::ofstream(file) << "3 3\n.*.\n..*\n***\n";
+    const struct {
+        const char* reason;  // what strerror gives, if not the system's own
+        const char* shown;
+    } cases[] = {
+        {nullptr, "input/output error"},
+        {"i/o fault", "i/o fault"},
+        {".fault", ".fault"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.shown);
+        std::vector<std::string> environment{"LIFE_FAULT_FSTAT=" + std::to_string(EIO)};
+        if (test.reason != nullptr) {
+            environment.push_back(std::string("LIFE_FAULT_STRERROR=") + test.reason);
+        }
+        const Ended ended = runFaulted("2\n" + file + "\n3\nx\n6\n", environment);
+        EXPECT_EQ(ended.status, 0) << ended.err;
+        EXPECT_NE(ended.out.find("extension: The file " + file + " could not be opened: " +
+                                 test.shown + ".\nYou have the following options:\n"),
+                  std::string::npos)
+            << ended.out;
+    }
+}
+
+// A write to standard output that takes nothing is no error: it is tried
+// again, and the output is as it would have been.
+TEST(Faults, AWriteThatTakesNothingIsTriedAgain) {
+    if (*LIFE_FAULT_SHIM == '\0') {
+        GTEST_SKIP() << "no call can be made to fail: " << LIFE_NO_FAULT_SHIM;
+    }
+    const std::string answers = "3\nx\n6\n";
+    const Ended plain = runFaulted(answers, {});
+    const Ended faulted = runFaulted(answers, {"LIFE_FAULT_WRITE_ZERO=3"});
+    EXPECT_EQ(faulted.status, 0);
+    EXPECT_EQ(faulted.err, "");
+    EXPECT_EQ(faulted.out, plain.out);
+    EXPECT_TRUE(endsWith(plain.out, "[6] Stop the Program\n")) << plain.out;
 }
 
 // SIGINT sent again and again while the program waits for a full pipe to
