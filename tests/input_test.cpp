@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "io/instream.h"
 #include "io/interrupt.h"
@@ -152,6 +154,11 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
         // Nothing at all in quotes: a path that names nothing.
         {"'' 2", "", true, "2"},
         {"\"\"\n", "", false, ""},
+        // Quotes inside the word: an empty pair is nothing; a " that only an
+        // escaped " follows, at the end of the input, is a character of the
+        // name, as is that one.
+        {"a''b", "ab", false, ""},
+        {"x\"ab\\\"", "x\"ab\"", false, ""},
     };
     for (const auto& test : cases) {
         CinFeed in(test.typed);
@@ -194,22 +201,34 @@ TEST(Input, TheRestOfALineAfterALoneQuoteAnswersTheNextPrompts) {
 }
 
 // Standard input is a pipe that holds text, read through the program's own
-// buffer, while this lives.
+// buffer, while this lives; later, if given, comes half a second after it,
+// as a second piece typed or sent after a pause.
 class PipedInput {
  public:
-    explicit PipedInput(const std::string& text)
+    explicit PipedInput(const std::string& text, const std::string& later = "")
         : savedInput_(dup(0)), savedBuffer_(std::cin.rdbuf()) {
         int ends[2];
         if (pipe(ends) != 0 ||
             write(ends[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
             ADD_FAILURE() << "no pipe for the input";
         }
-        close(ends[1]);
+        const int writeEnd = ends[1];
+        writer_ = std::thread([writeEnd, later] {
+            if (!later.empty()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                if (write(writeEnd, later.data(), later.size()) !=
+                    static_cast<ssize_t>(later.size())) {
+                    ADD_FAILURE() << "the later piece was not written";
+                }
+            }
+            close(writeEnd);
+        });
         dup2(ends[0], 0);
         close(ends[0]);
         watchInput();
     }
     ~PipedInput() {
+        writer_.join();
         dup2(savedInput_, 0);
         close(savedInput_);
         std::cin.rdbuf(savedBuffer_);
@@ -221,6 +240,7 @@ class PipedInput {
  private:
     int savedInput_;
     std::streambuf* savedBuffer_;
+    std::thread writer_;
 };
 
 // The program's own buffer looks ahead across its refills and loses nothing
@@ -238,6 +258,19 @@ TEST(Input, TheProgramsInputBufferLooksAheadAcrossItsRefills) {
     EXPECT_EQ(readPath().path, longB.substr(0, longestPath + 1));
     EXPECT_EQ(readPath().path, "d");
     EXPECT_EQ(readPath().path, "l'ast");
+}
+
+// A quote inside the word is closed only by a quote on its own line that no
+// backslash escapes, as the program's buffer holds the line: not by one on
+// the next line, which the buffer holds too, after a backslash at the end of
+// the line; not by an escaped one that a pause cuts from its backslash,
+// between two reads.
+TEST(Input, AnInnerQuoteIsClosedOnlyByAnUnescapedQuoteOnItsLine) {
+    PipedInput in("x\"a\\\n\"b\"\nx\"ab\\", "\"cd\nnext\n");
+    EXPECT_EQ(readPath().path, "x\"a\\");
+    EXPECT_EQ(readPath().path, "b");
+    EXPECT_EQ(readPath().path, "x\"ab\"cd");
+    EXPECT_EQ(readPath().path, "next");
 }
 
 TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {

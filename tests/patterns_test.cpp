@@ -607,6 +607,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Without --size.
         TooLargeCase{"OwnFormatTooTall", 0, 0, ownBoard(30, 10),
                      "gives 30 rows and 10 columns" AT_MOST ": use --size 30x43 to load it"},
+        // A single column is within a board: only the rows are too many.
+        TooLargeCase{"OwnFormatTooTallInOneColumn", 0, 0, ownBoard(30, 1),
+                     "gives 30 rows and 1 column" AT_MOST ": use --size 30x43 to load it"},
         TooLargeCase{"OwnFormatTooLargeBothWays", 0, 0, ownBoard(120, 300),
                      "gives 120 rows and 300 columns" AT_MOST ": use --size 120x300 to load it"},
         TooLargeCase{"OwnFormatAsLargeAsAnyBoard", 0, 0, ownBoard(1000, 1000),

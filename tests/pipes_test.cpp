@@ -12,9 +12,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "io/output.h"
 #include "program.h"
@@ -29,9 +33,17 @@ struct Child {
     std::string outSoFar;  // what readUntil has read of the output
 };
 
-// Starts the program with input as its standard input (closed if -1), and
-// pipes for its standard output and error; with SIGINT ignored if asked.
-Child start(int input, bool sigintIgnored = false) {
+// How the program is started, beyond its standard input.
+struct Start {
+    bool sigintIgnored = false;
+    int output = -1;                       // its standard output, or a pipe if -1
+    std::vector<const char*> arguments;    // after the program's path
+    std::vector<std::string> environment;  // NAME=VALUE, added to the test's own
+};
+
+// Starts the program with input as its standard input (closed if -1), a
+// pipe for its standard error, and as how says.
+Child start(int input, Start how = {}) {
     int out[2];
     int err[2];
     if (pipe(out) != 0 || pipe(err) != 0) {
@@ -49,12 +61,17 @@ Child start(int input, bool sigintIgnored = false) {
         } else {
             close(STDIN_FILENO);
         }
-        dup2(out[1], STDOUT_FILENO);
+        dup2(how.output >= 0 ? how.output : out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
-        if (sigintIgnored) {
+        if (how.sigintIgnored) {
             signal(SIGINT, SIG_IGN);
         }
-        execl(lifePath, lifePath, static_cast<char*>(nullptr));
+        for (std::string& setting : how.environment) {
+            putenv(setting.data());
+        }
+        how.arguments.insert(how.arguments.begin(), lifePath);
+        how.arguments.push_back(nullptr);
+        execv(lifePath, const_cast<char* const*>(how.arguments.data()));
         _exit(127);
     }
     close(out[1]);
@@ -203,7 +220,7 @@ TEST(Streams, ASigintIgnoredAtTheStartStaysIgnored) {
     ASSERT_EQ(pipe(in), 0);
     // The program alone holds the input open: once closed here, it ends.
     ASSERT_EQ(fcntl(in[1], F_SETFD, FD_CLOEXEC), 0);
-    Child run = start(in[0], true);
+    Child run = start(in[0], {true, -1, {}, {}});
     close(in[0]);
     const std::string setUp = "3\nx\n";
     ASSERT_EQ(write(in[1], setUp.data(), setUp.size()), static_cast<ssize_t>(setUp.size()));
@@ -268,6 +285,167 @@ TEST(Streams, AfterASigintThePipedInputGoesOn) {
         EXPECT_EQ(lineCount(ended.out, "Rows: 15,\tColumns: 20,\tLive: 72,"), 2) << ended.out;
         EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
     }
+}
+
+// A path whose inner quote is still open when the piped answers pause: the
+// rest of its line, sent after the pause, is the rest of the name, and the
+// answers after it are read in their turn.
+TEST(Streams, APathWhoseRestComesAfterAPauseIsReadWhole) {
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(fcntl(in[1], F_SETFD, FD_CLOEXEC), 0);
+    Child run = start(in[0]);
+    close(in[0]);
+    const std::string first = "2\nx'y";
+    ASSERT_EQ(write(in[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
+    // The prompt comes out as the program waits for the rest of the line.
+    readUntil(run, "including its name and extension: ");
+    usleep(500000);
+    const std::string rest = "z\n3\nx\n6\n";
+    ASSERT_EQ(write(in[1], rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    close(in[1]);
+    const Ended ended = finish(run);
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_NE(ended.out.find("extension: The file x'yz could not be opened: no such file or "
+                             "directory.\nYou have the following options:\n"),
+              std::string::npos)
+        << ended.out;
+    EXPECT_EQ(lineCount(ended.out, "Rows: 15,\tColumns: 20,\tLive: 72,\tPercent: 0.24\n"), 1);
+    EXPECT_TRUE(endsWith(ended.out, "[6] Stop the Program\n")) << ended.out;
+}
+
+// What the file at path holds.
+std::string fileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Waits until text is in the file at path count times, or twenty seconds
+// have passed.
+bool waitForInFile(const std::string& path, const std::string& text, int count) {
+    for (int waited = 0; waited < 2000; ++waited) {
+        if (lineCount(fileText(path), text) >= count) {
+            return true;
+        }
+        usleep(10000);
+    }
+    return false;
+}
+
+// The program with its answers piped in and its output to a file, sent
+// SIGINT after prepare(pid) sees the moment come; then "6" answers the main
+// menu. Gives the file's text.
+std::string cancelledIntoAFile(const std::string& answers, std::vector<const char*> arguments,
+                               const std::function<void(pid_t, const std::string&)>& prepare) {
+    const TempFolder folder;
+    const std::string shown = folder.path() + "/out.txt";
+    const int output = open(shown.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int in[2];
+    if (output < 0 || pipe(in) != 0) {
+        ADD_FAILURE() << "no file or pipe";
+        return "";
+    }
+    fcntl(in[1], F_SETFD, FD_CLOEXEC);
+    EXPECT_EQ(write(in[1], answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+    Child run = start(in[0], {false, output, std::move(arguments), {}});
+    close(in[0]);
+    close(output);
+    prepare(run.pid, shown);
+    kill(run.pid, SIGINT);
+    EXPECT_EQ(write(in[1], "6\n", 2), 2);
+    close(in[1]);
+    const Ended ended = finish(run);
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    return fileText(shown);
+}
+
+// Output to a file: after a SIGINT that cancels a step, the main menu starts
+// on a line of its own, after exactly one line end where the program's line
+// was left open. There no terminal showed a ^C.
+TEST(Streams, IntoAFileTheMenuAfterASigintStartsOnItsOwnLine) {
+    // Display's pause: the prompt is written out as the program waits.
+    const std::string paused =
+        cancelledIntoAFile("3\nx\n3\n", {}, [](pid_t, const std::string& shown) {
+            EXPECT_TRUE(waitForInFile(shown, "continue: ", 2)) << fileText(shown);
+        });
+    const std::string menu = "continue: \nPlease select an option:\n";
+    const size_t pause = paused.rfind("continue: ");
+    ASSERT_NE(pause, std::string::npos) << paused;
+    EXPECT_EQ(paused.substr(pause, menu.size()), menu) << paused;
+    // A file read for a new board, with the path prompt still in the buffer,
+    // after a board whose lines are as long as the prompt is.
+    const TempFolder folder;
+    const std::string file = folder.path() + "/slow.txt";
+    ASSERT_TRUE(writeSlowBoardFile(file));
+    const std::string loading = cancelledIntoAFile(
+        "4\nx\n4\n2\n" + file + "\n", {"--size", "20x78"}, [&file](pid_t pid, const std::string&) {
+            EXPECT_TRUE(waitUntilOpen(pid, file)) << "the file was never opened";
+        });
+    EXPECT_NE(loading.find("name and extension: \nPlease select an option:\n"), std::string::npos)
+        << loading;
+}
+
+// The program with calls that fail on request (see fault_shim.cpp), its
+// answers from a pipe, the environment given: what it wrote, and how it ended.
+Ended runFaulted(const std::string& answers, std::vector<std::string> environment) {
+    int in[2];
+    if (pipe(in) != 0 ||
+        write(in[1], answers.data(), answers.size()) != static_cast<ssize_t>(answers.size())) {
+        ADD_FAILURE() << "no pipe for the answers";
+    }
+    close(in[1]);
+    environment.push_back(std::string("LD_PRELOAD=") + LIFE_FAULT_SHIM);
+    Child run = start(in[0], {false, -1, {}, std::move(environment)});
+    close(in[0]);
+    return finish(run);
+}
+
+// A board file that opens but whose open descriptor cannot be checked (an
+// input/output error) is not opened, and its reason is told as the system
+// gives it, with a capital letter made small and anything else kept.
+TEST(Faults, AnOpenedFileThatCannotBeCheckedIsNotOpened) {
+    if (*LIFE_FAULT_SHIM == '\0') {
+        GTEST_SKIP() << "no call can be made to fail: " << LIFE_NO_FAULT_SHIM;
+    }
+    const TempFolder folder;
+    const std::string file = folder.path() + "/glider.txt";
+    std::ofstream(file) << "3 3\n.*.\n..*\n***\n";
+    const struct {
+        const char* reason;  // what strerror gives, if not the system's own
+        const char* shown;
+    } cases[] = {
+        {nullptr, "input/output error"},
+        {"i/o fault", "i/o fault"},
+        {".fault", ".fault"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.shown);
+        std::vector<std::string> environment{"LIFE_FAULT_FSTAT=" + std::to_string(EIO)};
+        if (test.reason != nullptr) {
+            environment.push_back(std::string("LIFE_FAULT_STRERROR=") + test.reason);
+        }
+        const Ended ended = runFaulted("2\n" + file + "\n3\nx\n6\n", environment);
+        EXPECT_EQ(ended.status, 0) << ended.err;
+        EXPECT_NE(ended.out.find("extension: The file " + file + " could not be opened: " +
+                                 test.shown + ".\nYou have the following options:\n"),
+                  std::string::npos)
+            << ended.out;
+    }
+}
+
+// A write to standard output that takes nothing is no error: it is tried
+// again, and the output is as it would have been.
+TEST(Faults, AWriteThatTakesNothingIsTriedAgain) {
+    if (*LIFE_FAULT_SHIM == '\0') {
+        GTEST_SKIP() << "no call can be made to fail: " << LIFE_NO_FAULT_SHIM;
+    }
+    const std::string answers = "3\nx\n6\n";
+    const Ended plain = runFaulted(answers, {});
+    const Ended faulted = runFaulted(answers, {"LIFE_FAULT_WRITE_ZERO=3"});
+    EXPECT_EQ(faulted.status, 0);
+    EXPECT_EQ(faulted.err, "");
+    EXPECT_EQ(faulted.out, plain.out);
+    EXPECT_TRUE(endsWith(plain.out, "[6] Stop the Program\n")) << plain.out;
 }
 
 // SIGINT sent again and again while the program waits for a full pipe to

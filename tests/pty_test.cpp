@@ -1,7 +1,6 @@
 // The program at a pseudo-terminal, driven as a person at a terminal would:
 // wait until each prompt is on the screen, then type the answer.
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -452,31 +451,6 @@ TEST(Terminal, CtrlCDropsTheAnswersTypedAfterAPath) {
     expectTypedAheadDropped(session);
 }
 
-// Waits until the program has the file at path open; false if that cannot
-// be seen here (no /proc) or does not come.
-bool waitUntilOpen(const Session& session, const std::string& path) {
-    const std::string folder = "/proc/" + std::to_string(session.pid) + "/fd";
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        DIR* const descriptors = opendir(folder.c_str());
-        if (descriptors == nullptr) {
-            return false;
-        }
-        bool open = false;
-        for (const dirent* entry = readdir(descriptors); entry != nullptr && !open;
-             entry = readdir(descriptors)) {
-            char target[4096] = {};
-            const std::string link = folder + "/" + entry->d_name;
-            open = readlink(link.c_str(), target, sizeof target - 1) > 0 && path == target;
-        }
-        closedir(descriptors);
-        if (open) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Ctrl-C while a large file is read for a new board breaks the read off:
 // the set-up is dropped without a word about the file, and both boards stay
 // as they were.
@@ -499,7 +473,7 @@ TEST(Terminal, CtrlCWhileAFileIsReadCancelsTheNewBoard) {
     answer(session, setUpMenu, "2\n");
     answer(session, "name and extension: ", file + "\n");
     const size_t typed = session.seen;
-    if (!waitUntilOpen(session, file)) {
+    if (!waitUntilOpen(session.pid, file)) {
         usleep(20000);
     }
     ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
@@ -521,6 +495,21 @@ TEST(Terminal, EndOfInputAtAPromptEndsTheProgram) {
     // Ctrl-D at the start of a line: the terminal's end of input.
     answer(session, "How many turns do you want to play for? ", "\x04");
     EXPECT_EQ(exitStatus(session), 0);
+}
+
+// Ctrl-D while a path's inner quote waits for the rest of its line: the
+// path is the line so far, refused, and a second Ctrl-D at the set-up menu
+// ends the program. No third is needed.
+TEST(Terminal, CtrlDWhileAnInnerQuoteWaitsEndsThePath) {
+    Session session = start();
+    answer(session, setUpMenu, "2\n");
+    answer(session, "including its name and extension: ", "x'y");
+    // The first Ctrl-D hands over what is typed of the line; the second is
+    // the end of the input.
+    answer(session, "x'y", "\x04\x04");
+    EXPECT_TRUE(waitFor(session, "The file x'y could not be opened")) << session.screen;
+    EXPECT_TRUE(waitFor(session, setUpMenu)) << session.screen;
+    EXPECT_EQ(exitStatus(session), 0) << session.screen;
 }
 
 // Starts the program at a terminal with its standard output and error on
@@ -628,6 +617,64 @@ TEST(Terminal, WithTheOutputToAFileCtrlCDropsTheKeysTypedWithIt) {
     EXPECT_EQ(exitStatus(session), 0);
     errorsWritten(session);
     EXPECT_EQ(session.screen.find("Rows:", menu), std::string::npos) << session.screen;
+}
+
+// A terminal that is not read for a while holds up the program's writes;
+// a SIGINT that breaks one off, part written, does not cut or repeat its
+// line: the write goes on from where it stopped, and every board line of
+// Animate is whole.
+TEST(Terminal, AWriteBrokenOffBySigintGoesOnWhereItStopped) {
+    Session session = start({"--size", "20x1000"});
+    answer(session, setUpMenu, "4\n");
+    answer(session, pause, "x\n");
+    answer(session, mainMenu, "5\n");
+    const size_t from = session.seen;
+    // Unread, the terminal fills up and the frame's writes wait on it.
+    sleep(2);
+    kill(session.pid, SIGINT);
+    ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << "Animate did not stop";
+    answer(session, mainMenu, "6\n");
+    readToEnd(session);
+    EXPECT_EQ(exitStatus(session), 0);
+    int lines = 0;
+    for (size_t at = from, end = 0; (end = session.screen.find("\r\n", at)) != std::string::npos;
+         at = end + 2) {
+        const std::string line = session.screen.substr(at, end - at);
+        if (line.rfind('|', 0) == 0) {
+            ++lines;
+            EXPECT_TRUE(line.size() == 1002 && line.back() == '|')
+                << "a line of " << line.size() << " characters: " << line.substr(0, 60) << "...";
+        }
+    }
+    EXPECT_GE(lines, 22) << "less than a frame was shown";
+}
+
+// With the answers piped in, in one piece, and the output at a terminal: a
+// SIGINT while a file is read for a new board ends the path prompt's line,
+// which no answer ended, before the main menu.
+TEST(Terminal, WithTheAnswersPipedInASigintDuringALoadEndsThePromptsLine) {
+    const TempFolder folder;
+    const std::string file = folder.path() + "/slow.txt";
+    ASSERT_TRUE(writeSlowBoardFile(file));
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    const std::string answers = "3\nx\n4\n2\n" + file + "\n";
+    ASSERT_EQ(write(in[1], answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+    Session session = start({}, 80, 24, [&in] {
+        dup2(in[0], STDIN_FILENO);
+        close(in[0]);
+        close(in[1]);
+    });
+    close(in[0]);
+    ASSERT_TRUE(waitUntilOpen(session.pid, file)) << "the file was never opened";
+    kill(session.pid, SIGINT);
+    ASSERT_EQ(write(in[1], "6\n", 2), 2);
+    close(in[1]);
+    readToEnd(session);
+    EXPECT_NE(session.screen.find("name and extension: \r\nPlease select an option:\r\n"),
+              std::string::npos)
+        << session.screen;
+    EXPECT_EQ(exitStatus(session), 0);
 }
 
 // With the answers piped in and the output at a terminal, a SIGINT (kill)
