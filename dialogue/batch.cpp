@@ -1,7 +1,8 @@
 #include "dialogue/batch.h"
 
-#include <cstdio>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "board/grid.h"
@@ -134,8 +135,10 @@ int runWithoutMenus(const char* boardFile) {
         return fileFailed;
     }
     if (progress.terminal) {
-        std::fprintf(stderr, "life: %lld generations played, %d live cells, %.2f s\n", played,
-                     liveCount(numRows, numCols), secondsSoFar(progress));
+        std::ostringstream seconds;
+        seconds << std::fixed << std::setprecision(2) << secondsSoFar(progress);
+        std::cerr << "life: " << played << " generations played, " << liveCount(numRows, numCols)
+                  << " live cells, " << seconds.str() << " s" << std::endl;
     }
     return 0;
 }

@@ -218,7 +218,8 @@ int handleArguments(int argc, const char* const* argv, const char*& boardFile) {
     if (request.help || request.version) {
         return answer(request);
     }
-    const std::string conflict = checkRunOptions(request.fit, request.cellsGiven, boardFile != nullptr);
+    const std::string conflict =
+        checkRunOptions(request.fit, request.cellsGiven, boardFile != nullptr);
     if (!conflict.empty()) {
         return refuse(conflict);
     }

@@ -1,6 +1,7 @@
 #include "dialogue/progress.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #ifdef _WIN32
 #include <io.h>
@@ -22,7 +23,7 @@ constexpr int barWidth = 10;
 
 // "1 h 02 min", "3 min 04 s", "5 s": a time left, as long as it needs to be.
 std::string duration(double seconds) {
-    const auto whole = static_cast<long long>(seconds + 0.5);
+    const long long whole = std::llround(seconds);
     if (whole >= 3600) {
         const long long minutes = whole / 60 % 60;
         return std::to_string(whole / 3600) + " h " + (minutes < 10 ? "0" : "") +

@@ -1,6 +1,8 @@
 #include "dialogue/runoptions.h"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 
 #include "formats/messages.h"
 #include "io/unicode.h"
@@ -59,14 +61,12 @@ const std::string& namedFile() { return options.save.empty() ? options.output : 
 }  // namespace
 
 bool isRunOption(const std::string& argument) {
-    for (const Named& option : runOptionNames) {
-        const std::string name = option.name;
-        if (argument == name || argument.rfind(name + "=", 0) == 0 ||
-            (option.shortName != nullptr && argument == option.shortName)) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(std::begin(runOptionNames), std::end(runOptionNames),
+                       [&argument](const Named& option) {
+                           const std::string name = option.name;
+                           return argument == name || argument.rfind(name + "=", 0) == 0 ||
+                                  (option.shortName != nullptr && argument == option.shortName);
+                       });
 }
 
 std::string takeRunOption(int argc, const char* const* argv, int& at) {

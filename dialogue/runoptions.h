@@ -14,11 +14,11 @@ constexpr long long mostGenerations = 1000000000000LL;
 
 // What the options that write a board ask for.
 struct RunOptions {
-    std::string save;             // --save FILE, or empty
-    long long generations = -1;   // --generations N, or -1 for the game
-    std::string output;           // --output FILE, or empty for standard output
-    bool outputGiven = false;     // --output, - included
-    std::string formatName;       // --format NAME, or empty
+    std::string save;                           // --save FILE, or empty
+    long long generations = -1;                 // --generations N, or -1 for the game
+    std::string output;                         // --output FILE, or empty for standard output
+    bool outputGiven = false;                   // --output, - included
+    std::string formatName;                     // --format NAME, or empty
     WrittenFormat format = WrittenFormat::rle;  // decided by checkRunOptions
 };
 

@@ -70,13 +70,14 @@ bool formatHolds(WrittenFormat format, const BoardRow* board, int numRows, int n
                  const Rule& rule, std::string& problem) {
     std::string where;
     if (format != WrittenFormat::own && !onlyLiveAndDead(board, numRows, numCols, where)) {
-        problem = std::string("the board ") + inFormat(format) + ": it holds a character other than a live or a dead cell, " + where +
+        problem = std::string("the board ") + inFormat(format) +
+                  ": it holds a character other than a live or a dead cell, " + where +
                   ", which only the board format (.txt) keeps";
         return false;
     }
     if (format != WrittenFormat::rle && !isPlainConway(rule)) {
-        problem = std::string("the board ") + inFormat(format) + ": its rule " +
-                  ruleText(rule) + (rule.wrapTopBottom || rule.wrapLeftRight ? " on wrapping edges" : "") +
+        problem = std::string("the board ") + inFormat(format) + ": its rule " + ruleText(rule) +
+                  (rule.wrapTopBottom || rule.wrapLeftRight ? " on wrapping edges" : "") +
                   " is not Conway's on dead edges, which only RLE (.rle) keeps";
         return false;
     }

@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #ifdef _WIN32
+#include <io.h>
+
 #include <cstdio>
 #include <filesystem>
-#include <io.h>
 
 #include "board/winapi.h"
 #else

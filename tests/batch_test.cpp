@@ -42,7 +42,7 @@ struct Program {
 // Starts the program in folder with the arguments, its standard input, output and error on
 // pipes, after prepare (if given) in its process.
 Program begin(const std::string& folder, std::vector<std::string> arguments,
-          const std::function<void()>& prepare = nullptr) {
+              const std::function<void()>& prepare = nullptr) {
     int in[2];
     int out[2];
     int err[2];
@@ -137,7 +137,7 @@ void finish(Program& run, const std::string& input = "") {
 
 // Runs the program to its end.
 Program runLife(const std::string& folder, const std::vector<std::string>& arguments,
-            const std::string& input = "", const std::function<void()>& prepare = nullptr) {
+                const std::string& input = "", const std::function<void()>& prepare = nullptr) {
     Program run = begin(folder, arguments, prepare);
     finish(run, input);
     return run;
@@ -221,7 +221,8 @@ TEST(Generations, ARunPlaysAsThePlainGenerationAndWritesOnlyThePattern) {
         }
     }
     // Standard input, and the same file read and written in one run.
-    const Program fromInput = runLife(folder.path(), {"-g", "123", "-"}, contents(folder.path() + "/soup.txt"));
+    const Program fromInput =
+        runLife(folder.path(), {"-g", "123", "-"}, contents(folder.path() + "/soup.txt"));
     EXPECT_EQ(boardOf(fromInput.outText), expected);
     const Program inPlace = runLife(folder.path(), {"-g", "123", "-o", "soup.txt", "soup.txt"});
     EXPECT_EQ(inPlace.status, 0) << inPlace.errText;
@@ -253,24 +254,60 @@ TEST(Generations, AWrongCommandLineOrAnUnwritableFileIsRefusedBeforeTheRun) {
         int status;
         std::string error;
     } cases[] = {
-        {{"-g", "5"}, 2, "life: --generations plays the board of a FILE (- for standard input), and none is given" + help},
-        {{"-g", "-1", "glider.rle"}, 2, "life: --generations takes a count from 0 to 1000000000000, not '-1'" + help},
-        {{"-g", "1e3", "glider.rle"}, 2, "life: --generations takes a count from 0 to 1000000000000, not '1e3'" + help},
-        {{"-g", "1000000000001", "glider.rle"}, 2, "life: --generations takes a count from 0 to 1000000000000, not '1000000000001'" + help},
+        {{"-g", "5"},
+         2,
+         "life: --generations plays the board of a FILE (- for standard input), and none is given" +
+             help},
+        {{"-g", "-1", "glider.rle"},
+         2,
+         "life: --generations takes a count from 0 to 1000000000000, not '-1'" + help},
+        {{"-g", "1e3", "glider.rle"},
+         2,
+         "life: --generations takes a count from 0 to 1000000000000, not '1e3'" + help},
+        {{"-g", "1000000000001", "glider.rle"},
+         2,
+         "life: --generations takes a count from 0 to 1000000000000, not '1000000000001'" + help},
         {{"-g"}, 2, "life: --generations takes a value, and none is given" + help},
-        {{"--output", "a.rle", "glider.rle"}, 2, "life: --output names the file of a --generations run; the game writes to --save's" + help},
+        {{"--output", "a.rle", "glider.rle"},
+         2,
+         "life: --output names the file of a --generations run; the game writes to --save's" +
+             help},
         {{"--format", "rle"}, 2, "life: --format goes with --generations or --save" + help},
-        {{"-g", "1", "--format", "png", "glider.rle"}, 2, "life: --format takes rle, cells or board, not 'png'" + help},
-        {{"-g", "1", "-o", "a.png", "glider.rle"}, 2, "life: the format of 'a.png' is not told by its extension (.rle, .cells, .txt or none): give --format" + help},
-        {{"--save", "a.lif"}, 2, "life: the format of 'a.lif' is not told by its extension (.rle, .cells, .txt or none): give --format" + help},
-        {{"-g", "1", "--cells", "braille", "glider.rle"}, 2, "life: --cells means nothing in a --generations run, which shows no board" + help},
-        {{"-g", "1", "--save", "a.rle", "glider.rle"}, 2, "life: --save means nothing in a --generations run, which shows no board" + help},
-        {{"-g", "1", "-o", "none/a.rle", "glider.rle"}, 1, "life: cannot write none/a.rle: its folder none: no such file or directory\n"},
-        {{"-g", "1", "-o", ".", "--format", "rle", "glider.rle"}, 1, "life: cannot write .: it is a directory\n"},
-        {{"-g", "1", "-o", "fifo", "--format", "rle", "glider.rle"}, 1, "life: cannot write fifo: it is not a regular file\n"},
-        {{"-g", "1", "-o", "/dev/null", "--format", "rle", "glider.rle"}, 1, "life: cannot write /dev/null: it is not a regular file\n"},
+        {{"-g", "1", "--format", "png", "glider.rle"},
+         2,
+         "life: --format takes rle, cells or board, not 'png'" + help},
+        {{"-g", "1", "-o", "a.png", "glider.rle"},
+         2,
+         "life: the format of 'a.png' is not told by its extension (.rle, .cells, .txt or none): "
+         "give --format" +
+             help},
+        {{"--save", "a.lif"},
+         2,
+         "life: the format of 'a.lif' is not told by its extension (.rle, .cells, .txt or none): "
+         "give --format" +
+             help},
+        {{"-g", "1", "--cells", "braille", "glider.rle"},
+         2,
+         "life: --cells means nothing in a --generations run, which shows no board" + help},
+        {{"-g", "1", "--save", "a.rle", "glider.rle"},
+         2,
+         "life: --save means nothing in a --generations run, which shows no board" + help},
+        {{"-g", "1", "-o", "none/a.rle", "glider.rle"},
+         1,
+         "life: cannot write none/a.rle: its folder none: no such file or directory\n"},
+        {{"-g", "1", "-o", ".", "--format", "rle", "glider.rle"},
+         1,
+         "life: cannot write .: it is a directory\n"},
+        {{"-g", "1", "-o", "fifo", "--format", "rle", "glider.rle"},
+         1,
+         "life: cannot write fifo: it is not a regular file\n"},
+        {{"-g", "1", "-o", "/dev/null", "--format", "rle", "glider.rle"},
+         1,
+         "life: cannot write /dev/null: it is not a regular file\n"},
         {{"--save", "."}, 1, "life: cannot write .: it is a directory\n"},
-        {{"-g", "1", "missing.rle"}, 1, "life: The file missing.rle could not be opened: no such file or directory.\n"},
+        {{"-g", "1", "missing.rle"},
+         1,
+         "life: The file missing.rle could not be opened: no such file or directory.\n"},
     };
     for (const auto& test : cases) {
         const Program run = runLife(folder.path(), test.arguments);
@@ -289,12 +326,12 @@ TEST(Generations, AWriteThatFailsMidwayLeavesTheOldFile) {
     chmod((folder.path() + "/out.txt").c_str(), 0640);
     // A file size limit far below the board's million cells, with SIGXFSZ
     // ignored: the write itself fails.
-    const Program run = runLife(folder.path(), {"--size", "1000x1000", "-g", "0", "-o", "out.txt", "big.txt"},
-                            "", [] {
-                                signal(SIGXFSZ, SIG_IGN);
-                                const rlimit limit{100000, 100000};
-                                setrlimit(RLIMIT_FSIZE, &limit);
-                            });
+    const Program run = runLife(
+        folder.path(), {"--size", "1000x1000", "-g", "0", "-o", "out.txt", "big.txt"}, "", [] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{100000, 100000};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errText, "life: cannot write out.txt: file too large\n");
     EXPECT_EQ(contents(folder.path() + "/out.txt"), "old board\n");
@@ -319,7 +356,8 @@ TEST(Generations, NoProgressReachesAPipeAndSigintStopsTheRunWritingNothing) {
     static Board board;
     put(folder.path() + "/big.txt", randomBoardFile(1000, 1000, board));
     put(folder.path() + "/out.rle", "old\n");
-    Program run = begin(folder.path(), {"--size", "1000x1000", "-g", "1000000000000", "-o", "out.rle", "big.txt"});
+    Program run = begin(folder.path(),
+                        {"--size", "1000x1000", "-g", "1000000000000", "-o", "out.rle", "big.txt"});
     // Longer than the second after which a terminal would see progress.
     for (int tries = 0; tries < 20; ++tries) {
         readSome(run);
@@ -356,7 +394,8 @@ TEST(Save, TheBoardIsWrittenAtStopAndTheGameIsShownAsWithoutIt) {
     const TempFolder folder;
     const Program plain = runLife(folder.path(), {}, playFourThenStop);
     for (const char* name : {"kept.rle", "kept.txt", "kept"}) {
-        const Program saving = runLife(folder.path(), {std::string("--save=") + name}, playFourThenStop);
+        const Program saving =
+            runLife(folder.path(), {std::string("--save=") + name}, playFourThenStop);
         EXPECT_EQ(saving.status, 0) << saving.errText;
         EXPECT_EQ(saving.errText, "");
         EXPECT_EQ(saving.outText, plain.outText);

@@ -1032,8 +1032,8 @@ TEST(Terminal, CtrlCStopsALongRunShowingItsProgressAndWritesNothing) {
     ASSERT_NE(old, nullptr);
     std::fputs("old\n", old);
     std::fclose(old);
-    Session session = start({"--size", "1000x1000", "-g", "1000000000000", "-o", out.c_str(),
-                             board.c_str()});
+    Session session =
+        start({"--size", "1000x1000", "-g", "1000000000000", "-o", out.c_str(), board.c_str()});
     ASSERT_TRUE(waitFor(session, "\rgeneration ")) << session.screen;
     ASSERT_TRUE(waitFor(session, " of 1000000000000 [")) << session.screen;
     ASSERT_TRUE(waitFor(session, " generations/s, ")) << session.screen;

@@ -77,17 +77,23 @@ TEST(Writing, FormatsRefuseWhatTheyCannotHold) {
         Rule rule;
         const char* problem;  // nullptr where the format holds the board
     } cases[] = {
-        {WrittenFormat::rle, {"* ", " ."}, conwayRule,
+        {WrittenFormat::rle,
+         {"* ", " ."},
+         conwayRule,
          "the board as RLE: it holds a character other than a live or a dead cell, '.' on row 2, "
          "column 2, which only the board format (.txt) keeps"},
         {WrittenFormat::plaintext, {"#*"}, conwayRule, "as plaintext: it holds"},
         {WrittenFormat::own, {"#*"}, conwayRule, nullptr},
         {WrittenFormat::rle, {"**"}, highLife, nullptr},
         {WrittenFormat::rle, {"**"}, torus, nullptr},
-        {WrittenFormat::own, {"**"}, highLife,
+        {WrittenFormat::own,
+         {"**"},
+         highLife,
          "the board in the board format: its rule B36/S23 is not Conway's on dead edges, which "
          "only RLE (.rle) keeps"},
-        {WrittenFormat::plaintext, {"**"}, torus,
+        {WrittenFormat::plaintext,
+         {"**"},
+         torus,
          "as plaintext: its rule B3/S23 on wrapping edges is not Conway's"},
         {WrittenFormat::plaintext, {"* "}, conwayRule, nullptr},
     };
@@ -108,10 +114,10 @@ TEST(Writing, TheFormatByNameOrExtension) {
         bool known;
         WrittenFormat format;
     } cases[] = {
-        {"a.rle", true, WrittenFormat::rle},     {"dir.x/A.RLE", true, WrittenFormat::rle},
+        {"a.rle", true, WrittenFormat::rle},         {"dir.x/A.RLE", true, WrittenFormat::rle},
         {"a.cells", true, WrittenFormat::plaintext}, {"a.txt", true, WrittenFormat::own},
         {"dir.rle/board", true, WrittenFormat::own}, {".board", true, WrittenFormat::own},
-        {"a.lif", false, WrittenFormat::own},    {"a.", false, WrittenFormat::own},
+        {"a.lif", false, WrittenFormat::own},        {"a.", false, WrittenFormat::own},
         {"a.rle.png", false, WrittenFormat::own},
     };
     for (const auto& test : cases) {
@@ -207,8 +213,8 @@ TEST_P(RoundTrip, PlaintextGivesBackTheSameCellsInTheSamePlaces) {
     int live = 0;
     for (int r = 1; r <= loadedRows; ++r) {
         for (int c = 1; c <= loadedCols; ++c) {
-            const bool inside = r > top && r <= top + trip.numRows && c > left &&
-                                c <= left + trip.numCols;
+            const bool inside =
+                r > top && r <= top + trip.numRows && c > left && c <= left + trip.numCols;
             const char expected = inside ? original[r - top][c - left] : deadCell;
             ASSERT_EQ(loaded[r][c], expected) << "row " << r << ", column " << c;
             live += loaded[r][c] == liveCell;
