@@ -247,7 +247,7 @@ TEST(Generations, EveryExampleConvertsToRleAndBack) {
 TEST(Generations, AWrongCommandLineOrAnUnwritableFileIsRefusedBeforeTheRun) {
     const TempFolder folder;
     put(folder.path() + "/glider.rle", "x = 3, y = 3\nbo$2bo$3o!\n");
-    mkfifo((folder.path() + "/fifo").c_str(), 0600);
+    ASSERT_EQ(mkfifo((folder.path() + "/fifo").c_str(), 0600), 0);
     const std::string help = "; try 'life --help'\n";
     const struct {
         std::vector<std::string> arguments;
@@ -338,7 +338,7 @@ TEST(Generations, AWriteThatFailsMidwayLeavesTheOldFile) {
     EXPECT_EQ(names(folder.path()), (std::vector<std::string>{"big.txt", "out.txt"}));
 
     // Written whole, the file keeps its permissions, and a link its place.
-    symlink("out.txt", (folder.path() + "/link.txt").c_str());
+    ASSERT_EQ(symlink("out.txt", (folder.path() + "/link.txt").c_str()), 0);
     const Program written =
         runLife(folder.path(), {"--size", "1000x1000", "-g", "1", "-o", "link.txt", "big.txt"});
     EXPECT_EQ(written.status, 0) << written.errText;
