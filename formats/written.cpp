@@ -51,11 +51,7 @@ bool formatOfPath(const std::string& path, WrittenFormat& format) {
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     // A name that begins with its only dot, such as .board, has no extension.
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0) {
-        format = WrittenFormat::own;
-        return true;
-    }
-    std::string extension = name.substr(dot + 1);
+    std::string extension = dot == std::string::npos || dot == 0 ? "txt" : name.substr(dot + 1);
     for (char& ch : extension) {
         ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
     }
@@ -63,7 +59,8 @@ bool formatOfPath(const std::string& path, WrittenFormat& format) {
         format = WrittenFormat::own;
         return true;
     }
-    return formatNamed(extension == "rle" ? "rle" : (extension == "cells" ? "cells" : ""), format);
+    // The other two extensions are the names --format takes.
+    return (extension == "rle" || extension == "cells") && formatNamed(extension, format);
 }
 
 bool formatHolds(WrittenFormat format, const BoardRow* board, int numRows, int numCols,
