@@ -118,6 +118,16 @@ bool writeAll(int descriptor, const std::string& bytes) {
     return true;
 }
 
+// Flushes the folder's entries to the disk, so that the rename outlives a crash too; where the
+// system cannot, the file is whole all the same.
+void syncFolder(const std::string& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        static_cast<void>(fsync(descriptor));
+        close(descriptor);
+    }
+}
+
 // The permissions the new file takes: those of the file it replaces, or else those a new file
 // gets, read-write for all less the process's mask.
 mode_t modeFor(const std::string& name) {
@@ -154,6 +164,7 @@ FileWrite writeWhole(const std::string& path, const std::string& bytes, std::str
         return FileWrite::cancelled;
     }
     if (error == 0 && rename(temporary.c_str(), name.c_str()) == 0) {
+        syncFolder(folderOf(name));
         return FileWrite::written;
     }
     error = error != 0 ? error : errno;
@@ -165,13 +176,10 @@ FileWrite writeWhole(const std::string& path, const std::string& bytes, std::str
 }
 
 bool mayWrite(const std::string& path, std::string& problem) {
+    // Only by its name: opening a FIFO would release a process waiting on it.
     struct stat info {};
-    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        problem = "it is a directory";
-        return false;
-    }
     if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        problem = "it is not a regular file";
+        problem = S_ISDIR(info.st_mode) ? "it is a directory" : "it is not a regular file";
         return false;
     }
     const std::string folder = folderOf(target(path));
