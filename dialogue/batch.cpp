@@ -56,13 +56,13 @@ bool load(const std::string& file, int& numRows, int& numCols) {
 }
 
 // Plays the run's generations, a slice at a time, showing its progress; returns those played.
-long long play(int numRows, int numCols, Progress& progress) {
+long long play(int numRows, int numCols, const Rule& rule, Progress& progress) {
     const long long total = runOptions().generations;
     long long played = 0;
     for (long long slice = 1; played < total && !stepCancelled();) {
         const double before = secondsSoFar(progress);
         const long long next = slice < total - played ? slice : total - played;
-        played += playGenerations(board, numRows, numCols, conwayRule, next, stepCancelled);
+        played += playGenerations(board, numRows, numCols, rule, next, stepCancelled);
         if (secondsSoFar(progress) - before < sliceSeconds && slice < longestSlice) {
             slice *= 2;
         }
@@ -116,22 +116,23 @@ int runWithoutMenus(const char* boardFile) {
     beginStep();
     int numRows = 0;
     int numCols = 0;
-    std::string problem;
     if (!load(boardFile, numRows, numCols)) {
         return fileFailed;
     }
-    if (!formatHolds(runOptions().format, board, numRows, numCols, conwayRule, problem)) {
+    // The run plays Conway's rule on dead edges, the only rule a board has yet.
+    const Rule& rule = conwayRule;
+    std::string problem;
+    if (!formatHolds(runOptions().format, board, numRows, numCols, rule, problem)) {
         std::cerr << "life: " << writtenName() << ": cannot write " << problem << std::endl;
         return fileFailed;
     }
     Progress progress{};
     startProgress(progress, runOptions().generations);
-    const long long played = play(numRows, numCols, progress);
+    const long long played = play(numRows, numCols, rule, progress);
     if (stepCancelled()) {
         stopped(played);
     }
-    if (!write(writtenBoard(runOptions().format, board, numRows, numCols, conwayRule, played),
-               played)) {
+    if (!write(writtenBoard(runOptions().format, board, numRows, numCols, rule, played), played)) {
         return fileFailed;
     }
     if (progress.terminal) {
