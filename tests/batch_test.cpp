@@ -82,24 +82,26 @@ Program begin(const std::string& folder, std::vector<std::string> arguments,
     return run;
 }
 
-// Reads what the program writes for up to a tenth of a second; false once both pipes ended.
+// Reads what the program writes for up to a tenth of a second; false once both pipes ended. A
+// pipe that has ended is closed and no longer looked at.
 bool readSome(Program& run) {
     pollfd ready[] = {{run.out, POLLIN, 0}, {run.err, POLLIN, 0}};
-    if (poll(ready, 2, 100) <= 0) {
-        return true;
-    }
-    bool open = false;
-    for (int k = 0; k < 2; ++k) {
-        char chunk[65536];
-        const ssize_t got = (ready[k].revents & (POLLIN | POLLHUP)) != 0
-                                ? read(ready[k].fd, chunk, sizeof chunk)
-                                : 1;
-        if (got > 0 && (ready[k].revents & (POLLIN | POLLHUP)) != 0) {
-            (k == 0 ? run.outText : run.errText).append(chunk, static_cast<size_t>(got));
+    if (poll(ready, 2, 100) > 0) {
+        for (int k = 0; k < 2; ++k) {
+            if ((ready[k].revents & (POLLIN | POLLHUP)) == 0) {
+                continue;
+            }
+            char chunk[65536];
+            const ssize_t got = read(ready[k].fd, chunk, sizeof chunk);
+            if (got > 0) {
+                (k == 0 ? run.outText : run.errText).append(chunk, static_cast<size_t>(got));
+            } else {
+                close(ready[k].fd);
+                (k == 0 ? run.out : run.err) = -1;
+            }
         }
-        open = open || got > 0;
     }
-    return open;
+    return run.out >= 0 || run.err >= 0;
 }
 
 // How many times text stands in the output so far.
@@ -130,8 +132,11 @@ void finish(Program& run, const std::string& input = "") {
     }
     int status = 0;
     waitpid(run.pid, &status, 0);
-    close(run.out);
-    close(run.err);
+    for (const int end : {run.out, run.err}) {
+        if (end >= 0) {
+            close(end);
+        }
+    }
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -349,6 +354,17 @@ TEST(Generations, AWriteThatFailsMidwayLeavesTheOldFile) {
     EXPECT_EQ(info.st_mode & 07777U, 0640U);
     EXPECT_EQ(contents(folder.path() + "/out.txt").rfind("1000 1000\n", 0), 0U);
     EXPECT_EQ(names(folder.path()), (std::vector<std::string>{"big.txt", "link.txt", "out.txt"}));
+}
+
+TEST(Generations, AFullDiskOnStandardOutputEndsWithStatusOne) {
+    const TempFolder folder;
+    put(folder.path() + "/glider.rle", "x = 3, y = 3\nbo$2bo$3o!\n");
+    const Program run = runLife(folder.path(), {"-g", "4", "glider.rle"}, "", [] {
+        const int full = open("/dev/full", O_WRONLY);
+        dup2(full, STDOUT_FILENO);
+    });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errText, "life: cannot write to standard output: No space left on device\n");
 }
 
 TEST(Generations, NoProgressReachesAPipeAndSigintStopsTheRunWritingNothing) {
