@@ -5,10 +5,14 @@
 
 #include "board/grid.h"
 #include "board/render.h"
+#include "dialogue/batch.h"
 #include "dialogue/menus.h"
 #include "dialogue/options.h"
 #include "dialogue/play.h"
+#include "dialogue/runoptions.h"
+#include "dialogue/saving.h"
 #include "io/console.h"
+#include "io/ending.h"
 #include "io/input.h"
 #include "io/instream.h"
 #include "io/interrupt.h"
@@ -16,14 +20,17 @@
 
 namespace {
 
-// Carries out one main-menu choice other than Stop on the run state.
-void runChoice(int choice, BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols) {
+// Carries out one main-menu choice other than Stop on the run state; generation counts the
+// board's generations since it was set up.
+void runChoice(int choice, BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols,
+               long long& generation) {
     switch (choice) {
         case playChoice:
-            playGame(board, numRows, numCols, getNumTurns());
+            generation += playGame(board, numRows, numCols, getNumTurns());
             break;
         case restartChoice:
             restartGame(board, savedBoard, numRows, numCols);
+            generation = 0;
             break;
         case displayChoice:
             displayBoard(board, numRows, numCols);
@@ -32,9 +39,10 @@ void runChoice(int choice, BoardRow* board, BoardRow* savedBoard, int& numRows, 
             break;
         case newBoardChoice:
             setUpBoard(board, savedBoard, numRows, numCols, nullptr);
+            generation = stepCancelled() ? generation : 0;
             break;
         default:
-            animateGame(board, numRows, numCols, animationTurns);
+            generation += animateGame(board, numRows, numCols, animationTurns);
             break;
     }
 }
@@ -49,6 +57,12 @@ int main(int argc, char* argv[]) {
     if (status != startTheGame) {
         return status;
     }
+    if (runOptions().generations >= 0) {
+        return runWithoutMenus(boardFile);
+    }
+    if (!mayWriteRunFile()) {
+        return 1;
+    }
     setUpConsole();
 
     // The run state: the current board, the board as set up, and their size.
@@ -58,6 +72,10 @@ int main(int argc, char* argv[]) {
     static Board savedBoard;
     int numRows = 0;
     int numCols = 0;
+    long long generation = 0;
+    if (!runOptions().save.empty()) {
+        saveAtEnd(board, &numRows, &numCols, &generation);
+    }
 
     catchInterrupts();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -67,11 +85,11 @@ int main(int argc, char* argv[]) {
     for (int choice = mainMenu(); choice != stopChoice; choice = mainMenu()) {
         // Until the menu comes back, a Ctrl-C cancels what the choice started.
         beginStep();
-        runChoice(choice, board, savedBoard, numRows, numCols);
+        runChoice(choice, board, savedBoard, numRows, numCols, generation);
         if (endStep()) {
             dropTypedAhead();
             endOpenLine();
         }
     }
-    return 0;
+    return runEnding() ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "board/limits.h"
 #include "board/terminal.h"
 #include "board/window.h"
+#include "dialogue/runoptions.h"
 #include "formats/messages.h"
 #include "io/unicode.h"
 #include "sources/keyboard.h"
@@ -25,7 +26,9 @@ std::string by(int rows, int cols) { return std::to_string(rows) + " x " + std::
 // comes from the limit it states.
 std::string usage() {
     return "Usage: life [--help | --version] [--size ROWSxCOLS | --size fit]\n"
-           "            [--cells chars | --cells braille] [[--] FILE]\n"
+           "            [--cells chars | --cells braille] [--save FILE] [[--] FILE]\n"
+           "       life --generations N [--size ROWSxCOLS] [--output FILE]\n"
+           "            [--format rle|cells|board] [--] FILE\n"
            "Plays Conway's Game of Life on a small bounded board at a text console.\n"
            "Set up a board (typed in, loaded from a board file, built in or random),\n"
            "then play it a generation at a time, restart it or animate it. Every answer\n"
@@ -45,6 +48,15 @@ std::string usage() {
            std::to_string(brailleBlockRows) + " rows by " + std::to_string(brailleBlockCols) +
            " columns of cells\n"
            "  --cells chars     a character shows one cell, * or blank (the default)\n"
+           "  --save FILE       write the board to FILE as the game ends: at Stop, at the\n"
+           "                    end of input or at a Ctrl-C at the main menu\n"
+           "  -g, --generations N\n"
+           "                    no menus: play FILE's board (- for standard input) N\n"
+           "                    generations on, 0 to 10^12, and write it as RLE to\n"
+           "                    standard output\n"
+           "  -o, --output FILE write the board of --generations to FILE instead\n"
+           "  --format NAME     rle, cells or board: the format written (without it, as\n"
+           "                    FILE's extension says: .rle, .cells, .txt or none)\n"
            "  --                the next argument is FILE, even if it begins with -\n"
            "  -h, --help        show this help and exit\n"
            "  -V, --version     show the version and exit\n"
@@ -68,6 +80,7 @@ struct Request {
     int rows = 0;      // as the last --size ROWSxCOLS gives them
     int cols = 0;
     CellMode cells = CellMode::chars;
+    bool cellsGiven = false;
 };
 
 // Takes the count from leastSetSize to largestSetSize at text[at] on, leading zeros and all.
@@ -102,6 +115,7 @@ bool takeSize(const std::string& value, Request& request) {
 bool takeCells(const std::string& value, Request& request) {
     if (value == "chars" || value == "braille") {
         request.cells = value == "chars" ? CellMode::chars : CellMode::braille;
+        request.cellsGiven = true;
         return true;
     }
     return false;
@@ -180,6 +194,11 @@ int handleArguments(int argc, const char* const* argv, const char*& boardFile) {
             if (status != 0) {
                 return status;
             }
+        } else if (options && isRunOption(argument)) {
+            const std::string problem = takeRunOption(argc, argv, at);
+            if (!problem.empty()) {
+                return refuse(problem);
+            }
         } else if (options && (argument == "--help" || argument == "-h")) {
             request.help = true;
         } else if (options && (argument == "--version" || argument == "-V")) {
@@ -198,6 +217,11 @@ int handleArguments(int argc, const char* const* argv, const char*& boardFile) {
     }
     if (request.help || request.version) {
         return answer(request);
+    }
+    const std::string conflict =
+        checkRunOptions(request.fit, request.cellsGiven, boardFile != nullptr);
+    if (!conflict.empty()) {
+        return refuse(conflict);
     }
     setCellMode(request.cells);
     if (request.fit && fitToWindow(request.rows, request.cols) != startTheGame) {

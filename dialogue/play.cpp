@@ -45,25 +45,29 @@ int getNumTurns() {
     return 0;
 }
 
-void playGame(BoardRow* board, int numRows, int numCols, int numTurns) {
+int playGame(BoardRow* board, int numRows, int numCols, int numTurns) {
     // A Ctrl-C stops the turns between two steps, never in one: at a pause
     // the board stays as that turn showed it.
-    for (int turn = 0; turn < numTurns && !stepCancelled(); ++turn) {
+    int turn = 0;
+    for (; turn < numTurns && !stepCancelled(); ++turn) {
         displayBoard(board, numRows, numCols);
         displayStats(board, numRows, numCols);
         pauseForInput();
         if (stepCancelled()) {
-            return;
+            break;
         }
         nextGeneration(board, numRows, numCols);
     }
+    return turn;
 }
 
-void animateGame(BoardRow* board, int numRows, int numCols, int numTurns) {
-    for (int turn = 0; turn < numTurns && !stepCancelled(); ++turn) {
+int animateGame(BoardRow* board, int numRows, int numCols, int numTurns) {
+    int turn = 0;
+    for (; turn < numTurns && !stepCancelled(); ++turn) {
         displayBoard(board, numRows, numCols);
         nextGeneration(board, numRows, numCols);
         std::cout << std::endl << std::endl << std::endl;
         delayFrame();
     }
+    return turn;
 }

@@ -23,9 +23,9 @@ void delayFrame();
 int getNumTurns();
 
 // Shows the board, its statistics and the pause prompt, then advances it, numTurns times, or
-// until a Ctrl-C cancels the step.
-void playGame(BoardRow* board, int numRows, int numCols, int numTurns);
+// until a Ctrl-C cancels the step; returns the generations it advanced.
+int playGame(BoardRow* board, int numRows, int numCols, int numTurns);
 
 // Shows and advances the board numTurns times, with a busy delay between frames, or until a
-// Ctrl-C cancels the step.
-void animateGame(BoardRow* board, int numRows, int numCols, int numTurns);
+// Ctrl-C cancels the step; returns the generations it advanced.
+int animateGame(BoardRow* board, int numRows, int numCols, int numTurns);

@@ -5,14 +5,16 @@
 #include <string>
 
 #include "formats/characters.h"
+#include "io/ending.h"
 #include "io/interrupt.h"
 
 namespace {
 
-// There is nothing left to answer with: end the prompt's line and stop.
+// There is nothing left to answer with: end the prompt's line and stop, after the work left
+// for the end.
 [[noreturn]] void endOfInput() {
     std::cout << std::endl;
-    std::exit(0);
+    std::exit(runEnding() ? 0 : 1);
 }
 
 }  // namespace

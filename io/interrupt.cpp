@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 
 #include "io/console.h"
+#include "io/ending.h"
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -20,6 +22,10 @@ namespace {
 std::atomic<bool> underway{false};
 std::atomic<bool> cancelled{false};
 std::atomic<unsigned> interrupts{0};
+// A Ctrl-C that ends the program while work waits for the end (see
+// ending.h): that work cannot be done in a signal handler, so it is only
+// recorded, and the next look for input ends the program.
+std::atomic<bool> endAsked{false};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
               "a signal handler may only touch lock-free atomics");
 
@@ -61,6 +67,8 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     if (judge(static_cast<long long>(GetTickCount64())) != Verdict::ends) {
         return TRUE;
     }
+    // The handler runs on a thread of its own, and the main thread waits for input.
+    runEnding();
     restoreConsole();
     return FALSE;
 }
@@ -75,7 +83,10 @@ long long steadyMilliseconds() {
 
 void onInterrupt(int /*signal*/) {
     const int savedErrno = errno;
-    if (judge(steadyMilliseconds()) == Verdict::ends) {
+    const Verdict verdict = judge(steadyMilliseconds());
+    if (verdict == Verdict::ends && endingSet()) {
+        endAsked = true;
+    } else if (verdict == Verdict::ends) {
         // SIGINT is blocked while its handler runs: the raised one comes as
         // soon as it is let in again, and ends the program.
         static_cast<void>(std::signal(SIGINT, SIG_DFL));
@@ -126,7 +137,7 @@ bool waitForInput(int descriptor) {
     // Held back from the look at the flag to the wait: a Ctrl-C between the
     // two is let in by pselect() itself, and ends the wait at once.
     sigprocmask(SIG_BLOCK, &interrupt, &before);
-    while (!cancelled) {
+    while (!cancelled && !endAsked) {
         // (macOS's poll() does not take terminals; its select() does.)
         fd_set ready;
         FD_ZERO(&ready);
@@ -139,8 +150,25 @@ bool waitForInput(int descriptor) {
         }
     }
     sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (endAsked) {
+        runEnding();
+        endByInterrupt();
+    }
     return !cancelled;
 }
 #endif
+
+void endByInterrupt() {
+#ifdef _WIN32
+    restoreConsole();
+    // The status the console's own handler gives an interrupted program.
+    ExitProcess(STATUS_CONTROL_C_EXIT);
+#else
+    static_cast<void>(std::signal(SIGINT, SIG_DFL));
+    static_cast<void>(std::raise(SIGINT));
+    // SIGINT blocked or ignored by the caller's caller: end as a shell would report it.
+    std::_Exit(128 + SIGINT);
+#endif
+}
 
 unsigned interruptsSoFar() { return interrupts; }

@@ -6,7 +6,9 @@
 // set-up, there is nothing to go back to: Ctrl-C ends the program by the
 // signal itself, so that a calling shell sees an interrupted program. The
 // Ctrl-Cs that come within half a second of one that was taken (a quick
-// double press, a key held down) belong to it and do nothing more.
+// double press, a key held down) belong to it and do nothing more. Where
+// work waits for the end (ending.h), a Ctrl-C that ends the program does it
+// first.
 //
 // On POSIX systems a Ctrl-C breaks off a wait for input by the signal
 // itself: SIGINT is let in only while pselect() waits, so one that comes
@@ -34,6 +36,9 @@ bool endStep();
 // unless a Ctrl-C cancels the step first: false if one has.
 bool waitForInput(int descriptor);
 #endif
+
+// Ends the program as a Ctrl-C at the main menu ends it, by the signal itself.
+[[noreturn]] void endByInterrupt();
 
 // How many Ctrl-Cs have come so far, taken or not.
 unsigned interruptsSoFar();

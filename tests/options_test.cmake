@@ -21,7 +21,7 @@ endfunction()
 
 foreach(flag --help -h)
   run(0 ${flag})
-  if(NOT out MATCHES "^Usage: life \\[--help \\| --version\\] \\[--size ROWSxCOLS \\| --size fit\\]\n            \\[--cells chars \\| --cells braille\\] \\[\\[--\\] FILE\\]\n"
+  if(NOT out MATCHES "^Usage: life \\[--help \\| --version\\] \\[--size ROWSxCOLS \\| --size fit\\]\n            \\[--cells chars \\| --cells braille\\] \\[--save FILE\\] \\[\\[--\\] FILE\\]\n       life --generations N \\[--size ROWSxCOLS\\] \\[--output FILE\\]\n            \\[--format rle\\|cells\\|board\\] \\[--\\] FILE\n"
      OR NOT out MATCHES "\n  --size ROWSxCOLS  boards of up to ROWS rows and COLS columns, each from\n                    5 to 1000 \\(without it, 20 x 40 typed in, 23 x 43 from a\n"
      OR NOT out MATCHES "\n  --size fit        "
      OR NOT out MATCHES "\n  --cells braille   a braille character shows 4 rows by 2 columns of cells\n"

@@ -1024,6 +1024,101 @@ TEST(Terminal, SizeFitMeasuresTheTerminalOfStandardInput) {
     EXPECT_NE(shown.find("\nRows: 25,\tColumns: 48,"), std::string::npos) << shown;
 }
 
+// --- Runs without the menus at a terminal ---------------------------------------
+
+// A file of the program's own format: rows x cols, every third cell live.
+void putBoardFile(const std::string& path, int numRows, int numCols) {
+    std::string text = std::to_string(numRows) + " " + std::to_string(numCols) + "\n";
+    for (int r = 0; r < numRows; ++r) {
+        for (int c = 0; c < numCols; ++c) {
+            text += (r * numCols + c) % 3 == 0 ? '*' : '-';
+        }
+        text += '\n';
+    }
+    FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(text.c_str(), file);
+    std::fclose(file);
+}
+
+std::string fileText(const std::string& path) {
+    std::string text;
+    FILE* file = std::fopen(path.c_str(), "r");
+    for (int ch = 0; file != nullptr && (ch = std::fgetc(file)) != EOF;) {
+        text += static_cast<char>(ch);
+    }
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+    return text;
+}
+
+std::vector<std::string> folderNames(const std::string& path) {
+    std::vector<std::string> names;
+    DIR* folder = opendir(path.c_str());
+    for (dirent* entry = nullptr; folder != nullptr && (entry = readdir(folder)) != nullptr;) {
+        if (entry->d_name[0] != '.' || std::strlen(entry->d_name) > 2) {
+            names.emplace_back(entry->d_name);
+        }
+    }
+    if (folder != nullptr) {
+        closedir(folder);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A long run shows its progress on the terminal, redrawn in place; Ctrl-C stops it at once,
+// clears the line, says where it stopped, writes nothing and ends by SIGINT.
+TEST(Terminal, CtrlCStopsALongRunShowingItsProgressAndWritesNothing) {
+    const TempFolder folder;
+    const std::string board = folder.path() + "/big.txt";
+    const std::string out = folder.path() + "/out.rle";
+    putBoardFile(board, 1000, 1000);
+    FILE* old = std::fopen(out.c_str(), "w");
+    ASSERT_NE(old, nullptr);
+    std::fputs("old\n", old);
+    std::fclose(old);
+    Session session =
+        start({"--size", "1000x1000", "-g", "1000000000000", "-o", out.c_str(), board.c_str()});
+    ASSERT_TRUE(waitFor(session, "\rgeneration ")) << session.screen;
+    ASSERT_TRUE(waitFor(session, " of 1000000000000 [")) << session.screen;
+    ASSERT_TRUE(waitFor(session, " generations/s, ")) << session.screen;
+    ASSERT_TRUE(waitFor(session, "\rgeneration ")) << session.screen;  // drawn again
+    const auto pressed = std::chrono::steady_clock::now();
+    ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+    int status = 0;
+    while (waitpid(session.pid, &status, WNOHANG) != session.pid) {
+        usleep(2000);
+    }
+    const auto took = std::chrono::steady_clock::now() - pressed;
+    // A tenth of a second at most in a plain build; a sanitizer build's
+    // generations are many times slower.
+    EXPECT_LT(took, std::chrono::milliseconds(500));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    readToEnd(session);
+    close(session.fd);
+    EXPECT_NE(session.screen.find("\rlife: stopped by Ctrl-C at generation "), std::string::npos)
+        << session.screen;
+    EXPECT_EQ(fileText(out), "old\n");
+    EXPECT_EQ(folderNames(folder.path()), (std::vector<std::string>{"big.txt", "out.rle"}));
+}
+
+// A short run shows no progress, but a closing line: the generations, the live cells, the time.
+TEST(Terminal, AShortRunEndsWithItsClosingLine) {
+    const TempFolder folder;
+    const std::string board = folder.path() + "/small.txt";
+    putBoardFile(board, 3, 3);
+    Session session = start({"-g", "12", board.c_str()});
+    readToEnd(session);
+    EXPECT_EQ(exitStatus(session), 0);
+    EXPECT_NE(session.screen.find("x = 3, y = 3, rule = B3/S23:P3,3\r\n!\r\n"
+                                  "life: 12 generations played, 0 live cells, "),
+              std::string::npos)
+        << session.screen;
+    EXPECT_EQ(session.screen.find("generation 12 of"), std::string::npos) << session.screen;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
