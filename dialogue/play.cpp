@@ -63,7 +63,8 @@ void animateGame(BoardRow* board, int numRows, int numCols, int numTurns) {
     for (int turn = 0; turn < numTurns && !stepCancelled(); ++turn) {
         displayBoard(board, numRows, numCols);
         nextGeneration(board, numRows, numCols);
-        std::cout << std::endl << std::endl << std::endl;
+        // The frame leaves whole, in one flush before the delay.
+        std::cout << "\n\n" << std::endl;
         delayFrame();
     }
 }
