@@ -12,6 +12,8 @@
 #include "board/limits.h"
 #include "board/render.h"
 #include "formats/boardfile.h"
+#include "formats/decoder.h"
+#include "sources/filebytes.h"
 #include "tests/test_util.h"
 
 namespace {
@@ -57,10 +59,12 @@ void readBoardFile(benchmark::State& state) {
     }
     std::string problem;
     for (auto _ : state) {
+        // Read as the program reads a file: in blocks, through the decoder.
         std::istringstream in(text);
+        TextBuffer blocks(readStreamBlock, &in, fileBlock);
         int rows = 0;
         int cols = 0;
-        benchmark::DoNotOptimize(readBoard(in, board, rows, cols, problem));
+        benchmark::DoNotOptimize(readBoard(blocks, board, rows, cols, problem));
     }
     setRunSize(0, 0);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));

@@ -121,19 +121,3 @@ bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
     }
     return true;
 }
-
-long readStreamByte(void* source, char* buffer, std::size_t /*size*/) {
-    auto& in = *static_cast<std::istream*>(source);
-    const int byte = in.get();
-    if (byte == eof) {
-        return in.bad() ? -1 : 0;
-    }
-    buffer[0] = static_cast<char>(byte);
-    return 1;
-}
-
-bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols,
-               std::string& problem) {
-    TextBuffer text(readStreamByte, &in, 1);
-    return readBoard(text, board, numRows, numCols, problem);
-}

@@ -13,6 +13,8 @@
 #include "board/generation.h"
 #include "board/render.h"
 #include "formats/boardfile.h"
+#include "formats/decoder.h"
+#include "sources/filebytes.h"
 #include "tests/test_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -30,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int numRows = -1;
     int numCols = -1;
     std::string problem;
+    // Read as the program reads a file: in blocks, through the decoder.
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    TextBuffer text(readStreamBlock, &in, fileBlock);
 
-    if (!readBoard(in, board, numRows, numCols, problem)) {
+    if (!readBoard(text, board, numRows, numCols, problem)) {
         if (problem.empty() || numRows != -1 || numCols != -1 || !sameGrid(board, before)) {
             std::abort();
         }
