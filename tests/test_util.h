@@ -16,7 +16,6 @@
 #include "board/limits.h"
 #include "board/render.h"
 #include "formats/boardfile.h"
-#include "formats/decoder.h"
 #include "io/instream.h"
 #include "sources/filebytes.h"
 #include "sources/predefined.h"
@@ -218,9 +217,9 @@ struct Loaded {
     Board board;
 };
 
-// Reads a stream through the reader, in blocks as the program reads a file,
-// into a board full of '#', with the counts at -7 and -9, so that anything it
-// touches shows.
+// Reads a stream as the program reads a file (its bytes in blocks, then
+// decoded and read) into a board full of '#', with the counts at -7 and -9,
+// so that anything the reader touches shows.
 inline Loaded readFrom(std::istream& in) {
     // Not value-initialised, which would clear the whole grid: only its
     // checked part is filled.
@@ -228,8 +227,8 @@ inline Loaded readFrom(std::istream& in) {
     fillGrid(result.board, '#');
     result.numRows = -7;
     result.numCols = -9;
-    TextBuffer text(readStreamBlock, &in, fileBlock);
-    result.ok = readBoard(text, result.board, result.numRows, result.numCols, result.problem);
+    result.ok = readBoardFile(readStreamBlock, &in, result.board, result.numRows, result.numCols,
+                              result.problem) == FileRead::loaded;
     return result;
 }
 
