@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "formats/characters.h"
+#include "formats/cursor.h"
 #include "formats/life105.h"
 #include "formats/life106.h"
 #include "formats/ownformat.h"
@@ -22,29 +23,14 @@ struct Lead {
     int blank;       // the first blank before it on its line, or 0
 };
 
-Lead skipLeadingSpace(std::istream& in) {
-    Lead lead{1, 0};
-    while (isSpace(in.peek())) {
-        const int ch = in.get();
-        if (ch == '\n') {
-            ++lead.line;
-            lead.blank = 0;
-        } else if (isBlank(ch) && lead.blank == 0) {
-            lead.blank = ch;
-        }
-    }
-    return lead;
-}
-
 // Reads a pattern file whose first line, number line, begins with '#': Life
 // 1.05, Life 1.06, or RLE with a first comment line.
 bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::string& problem) {
-    in.get();
-    if (in.peek() != 'L') {
+    if (takeAndLook(in) != 'L') {
         return readRle(in, line, true, pattern, problem);
     }
-    if (takeText(in, "Life 1.0") && (in.peek() == '5' || in.peek() == '6')) {
-        const int version = in.get();
+    if (takeText(in, "Life 1.0") && (lookAt(in) == '5' || lookAt(in) == '6')) {
+        const int version = takeByte(in);
         skipLine(in);
         return version == '6' ? readLife106(in, line, pattern, problem)
                               : readLife105(in, line, pattern, problem);
@@ -63,8 +49,8 @@ enum class Held { nothing, board, pattern };
 // on files that the own format would refuse.
 Held readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols, Pattern& pattern,
                   std::string& problem) {
-    const Lead lead = skipLeadingSpace(in);
-    const int first = in.peek();
+    Lead lead{1, 0};
+    const int first = skipSpace(in, lead.line, &lead.blank);
     if (isDigit(first) || first == '+' || first == '-') {
         return readOwnFormat(in, board, numRows, numCols, problem) ? Held::board : Held::nothing;
     }
