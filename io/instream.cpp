@@ -8,12 +8,12 @@
 #include <string>
 #ifdef _WIN32
 #include <io.h>
-#include <windows.h>
 #else
 #include <termios.h>
 #include <unistd.h>
 #endif
 
+#include "board/winapi.h"
 #include "io/interrupt.h"
 
 namespace {

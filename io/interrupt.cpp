@@ -3,10 +3,9 @@
 #include <atomic>
 #include <csignal>
 
+#include "board/winapi.h"
 #include "io/console.h"
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sys/select.h>
 
 #include <cerrno>
