@@ -39,20 +39,20 @@ bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::strin
     return readRle(in, line + 1, false, pattern, problem);
 }
 
-// What a file's text held: nothing that is a board, a board in the
+// What was found in a file's text: nothing that is a board, a board in the
 // program's own format, or a pattern still to be placed.
-enum class Held { nothing, board, pattern };
+enum class Found { nothing, board, pattern };
 
 // Reads the board of a file's text in the format its first item tells: an
 // own-format board into board and the counts, or a pattern. The program's
 // own files begin with a count, so the pattern formats are only ever tried
 // on files that the own format would refuse.
-Held readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols, Pattern& pattern,
-                  std::string& problem) {
+Found readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols, Pattern& pattern,
+                   std::string& problem) {
     Lead lead{1, 0};
     const int first = skipSpace(in, lead.line, &lead.blank);
     if (isDigit(first) || first == '+' || first == '-') {
-        return readOwnFormat(in, board, numRows, numCols, problem) ? Held::board : Held::nothing;
+        return readOwnFormat(in, board, numRows, numCols, problem) ? Found::board : Found::nothing;
     }
     bool read = false;
     if (first == '#') {
@@ -63,12 +63,12 @@ Held readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols,
         read = readPlaintext(in, lead.line, lead.blank, pattern, problem);
     } else if (first == '[' && takeText(in, "[M2]")) {
         problem = "is a macrocell file, a format for patterns far larger than this board";
-        return Held::nothing;
+        return Found::nothing;
     } else {
         problem = "does not hold a board";
-        return Held::nothing;
+        return Found::nothing;
     }
-    return read ? Held::pattern : Held::nothing;
+    return read ? Found::pattern : Found::nothing;
 }
 
 // The problem of a file whose bytes could not all be read.
@@ -88,16 +88,16 @@ bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
     static Pattern pattern;
     int rows = 0;
     int cols = 0;
-    const Held held = readByFormat(in, cells, rows, cols, pattern, problem);
+    const Found found = readByFormat(in, cells, rows, cols, pattern, problem);
     if (text.failed()) {
         problem = readError;
         return false;
     }
-    if (held == Held::nothing) {
+    if (found == Found::nothing) {
         return false;
     }
     // Placing a pattern changes nothing unless it succeeds.
-    if (held == Held::pattern) {
+    if (found == Found::pattern) {
         return placePattern(pattern, board, numRows, numCols, problem);
     }
     numRows = rows;
