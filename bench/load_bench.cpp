@@ -9,8 +9,7 @@
 
 #include "bench/load_texts.h"
 #include "board/limits.h"
-#include "formats/boardfile.h"
-#include "formats/decoder.h"
+#include "formats/memorybytes.h"
 #include "sources/filebytes.h"
 
 namespace {

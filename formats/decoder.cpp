@@ -17,19 +17,6 @@ constexpr std::size_t longestCharacter = 4;
 
 }  // namespace
 
-long readMemory(void* source, char* buffer, std::size_t size) {
-    auto& memory = *static_cast<MemoryBytes*>(source);
-    if (memory.left == 0) {
-        memory.readPastEnd = true;
-        return memory.atEnd;
-    }
-    const std::size_t got = size < memory.left ? size : memory.left;
-    std::memcpy(buffer, memory.at, got);
-    memory.at += got;
-    memory.left -= got;
-    return static_cast<long>(got);
-}
-
 TextBuffer::TextBuffer(ReadBytes read, void* source, std::size_t blockSize)
     : read_(read),
       source_(source),

@@ -14,20 +14,6 @@
 // the end of the source, or a negative number if the read failed.
 using ReadBytes = long (*)(void* source, char* buffer, std::size_t size);
 
-// Bytes in memory as a source of blocks, as a file's bytes once read: the
-// next byte, how many are left, what a read gives once none are (0 at the
-// end, or -1 where the bytes were cut short by a failure), and whether a
-// read came then.
-struct MemoryBytes {
-    const char* at;
-    std::size_t left;
-    long atEnd;
-    bool readPastEnd;
-};
-
-// Reads up to size bytes from the MemoryBytes that source points to.
-long readMemory(void* source, char* buffer, std::size_t size);
-
 // The decoded text of a file, read from a source through read, blockSize
 // bytes at a time. A read that fails ends the text there and sets failed.
 class TextBuffer : public std::streambuf {

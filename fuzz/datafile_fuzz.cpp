@@ -11,7 +11,7 @@
 
 #include "board/generation.h"
 #include "board/render.h"
-#include "formats/decoder.h"
+#include "formats/memorybytes.h"
 #include "sources/filebytes.h"
 #include "tests/test_util.h"
 

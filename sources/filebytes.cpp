@@ -8,6 +8,7 @@
 #endif
 
 #include "formats/boardfile.h"
+#include "formats/memorybytes.h"
 #include "io/interrupt.h"
 
 namespace {
