@@ -8,7 +8,7 @@
 
 #include "board/braille.h"
 #include "board/cellmode.h"
-#include "board/terminal.h"
+#include "board/fit.h"
 #include "board/vectors.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "dialogue/menus.h"
 #include "dialogue/options.h"
 #include "dialogue/play.h"
+#include "io/answers.h"
 #include "io/console.h"
-#include "io/input.h"
-#include "io/instream.h"
 #include "io/interrupt.h"
 #include "io/output.h"
+#include "io/stdinbuffer.h"
 
 namespace {
 

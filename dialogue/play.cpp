@@ -6,7 +6,7 @@
 
 #include "board/generation.h"
 #include "board/render.h"
-#include "io/input.h"
+#include "io/answers.h"
 #include "io/interrupt.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "formats/characters.h"
+#include "io/answers.h"
 #include "io/homefolder.h"
-#include "io/input.h"
-#include "io/instream.h"
 #include "io/interrupt.h"
+#include "io/stdinbuffer.h"
 
 namespace {
 

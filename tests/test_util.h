@@ -16,7 +16,7 @@
 #include "board/limits.h"
 #include "board/render.h"
 #include "formats/boardfile.h"
-#include "io/instream.h"
+#include "io/stdinbuffer.h"
 #include "sources/filebytes.h"
 #include "sources/predefined.h"
 

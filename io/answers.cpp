@@ -1,4 +1,4 @@
-#include "io/input.h"
+#include "io/answers.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "io/instream.h"
+#include "io/stdinbuffer.h"
 
 #include <cerrno>
 #include <cstdlib>
