@@ -1,12 +1,14 @@
 // The generation and a Play turn, each beside its yardstick in the same run:
 // the generation per cell beside an engine of 64 cells per word, and a Play
-// turn per byte beside writing its bytes one line per write(2) plus one
+// turn per byte beside writing its bytes in write(2) calls of 64 KiB (the
+// program's output buffer, the fewest calls it can make) plus one
 // generation of that engine. The ratios are printed after the table.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -130,6 +132,8 @@ class QuietOutput {
         close(null);
     }
     ~QuietOutput() {
+        // The program's buffer may hold the last pause's line end.
+        std::cout.flush();
         std::fflush(stdout);
         dup2(saved_, STDOUT_FILENO);
         close(saved_);
@@ -162,25 +166,30 @@ void playTurn(benchmark::State& state) {
 }
 BENCHMARK(playTurn)->Args(sizes[0])->Args(sizes[1])->Args(sizes[2]);
 
-// The same bytes, one write(2) per line to /dev/null.
-void writeLines(benchmark::State& state) {
+// The same bytes to /dev/null, in write(2) calls of 64 KiB.
+void writeTurn(benchmark::State& state) {
+    constexpr std::size_t writeBytes = 65536;
     const int numRows = static_cast<int>(state.range(0));
     const int numCols = static_cast<int>(state.range(1));
     randomFill(board, numRows, numCols);
     EndlessAnswers answers;
     std::streambuf* oldInput = std::cin.rdbuf(&answers);
-    const std::vector<std::string> lines = turnLines(numRows, numCols);
+    std::string bytes;
+    for (const std::string& line : turnLines(numRows, numCols)) {
+        bytes += line;
+    }
     std::cin.rdbuf(oldInput);
     const int null = open("/dev/null", O_WRONLY);
     for (auto _ : state) {
-        for (const std::string& line : lines) {
-            benchmark::DoNotOptimize(write(null, line.data(), line.size()));
+        for (std::size_t at = 0; at < bytes.size(); at += writeBytes) {
+            benchmark::DoNotOptimize(
+                write(null, bytes.data() + at, std::min(writeBytes, bytes.size() - at)));
         }
     }
     close(null);
-    state.SetBytesProcessed(state.iterations() * bytesOf(lines));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(writeLines)->Args(sizes[0])->Args(sizes[1])->Args(sizes[2]);
+BENCHMARK(writeTurn)->Args(sizes[0])->Args(sizes[1])->Args(sizes[2]);
 
 // The table as usual, then the ratios from the least CPU time per
 // iteration of each benchmark.
@@ -207,16 +216,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
             const double ours = find("generation" + tail);
             const double word = find("wordEngine" + tail);
             const double turn = find("playTurn" + tail);
-            const double write = find("writeLines" + tail);
+            const double write = find("writeTurn" + tail);
             if (ours == 0.0 || word == 0.0 || turn == 0.0 || write == 0.0) {
                 continue;
             }
             char line[160];
-            std::snprintf(line, sizeof line,
-                          "%4lldx%-4lld generation %6.2f x the word engine;"
-                          " Play turn %5.2f x its lines' writes plus a word-engine generation\n",
-                          static_cast<long long>(size[0]), static_cast<long long>(size[1]),
-                          ours / word, turn / (write + word));
+            std::snprintf(
+                line, sizeof line,
+                "%4lldx%-4lld generation %6.2f x the word engine;"
+                " Play turn %5.2f x its bytes' 64 KiB writes plus a word-engine generation\n",
+                static_cast<long long>(size[0]), static_cast<long long>(size[1]), ours / word,
+                turn / (write + word));
             out << line;
         }
         ConsoleReporter::Finalize();

@@ -11,7 +11,8 @@
 
 #include "board/limits.h"
 #include "board/render.h"
-#include "formats/boardfile.h"
+#include "formats/memorybytes.h"
+#include "sources/filebytes.h"
 #include "tests/test_util.h"
 
 namespace {
@@ -57,10 +58,11 @@ void readBoardFile(benchmark::State& state) {
     }
     std::string problem;
     for (auto _ : state) {
-        std::istringstream in(text);
+        // Read as the program reads a file: its bytes in blocks, then decoded and read.
+        MemoryBytes bytes{text.data(), text.size(), 0, false};
         int rows = 0;
         int cols = 0;
-        benchmark::DoNotOptimize(readBoard(in, board, rows, cols, problem));
+        benchmark::DoNotOptimize(readBoardFile(readMemory, &bytes, board, rows, cols, problem));
     }
     setRunSize(0, 0);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));

@@ -1,5 +1,6 @@
 // Benchmarks of loading a 1000 x 1000 board file of each format, as the program reads a file:
-// through the decoder, a block at a time. Bytes are the file's bytes.
+// its bytes a block at a time, then through the decoder to the reader. Bytes are the file's
+// bytes.
 
 #include <benchmark/benchmark.h>
 
@@ -8,40 +9,23 @@
 
 #include "bench/load_texts.h"
 #include "board/limits.h"
-#include "formats/boardfile.h"
-#include "formats/decoder.h"
-#include "sources/datafile.h"
+#include "formats/memorybytes.h"
+#include "sources/filebytes.h"
 
 namespace {
 
 // Static, as a grid of a million cells would overflow the stack.
 Board board;
 
-// A file's bytes in memory, read as a file is.
-struct Memory {
-    const std::string* bytes;
-    std::size_t at;
-};
-
-long readMemory(void* source, char* buffer, std::size_t size) {
-    auto& memory = *static_cast<Memory*>(source);
-    const std::size_t left = memory.bytes->size() - memory.at;
-    const std::size_t got = left < size ? left : size;
-    std::memcpy(buffer, memory.bytes->data() + memory.at, got);
-    memory.at += got;
-    return static_cast<long>(got);
-}
-
 void loadFile(benchmark::State& state, const loadtexts::Format& format) {
     const std::string bytes = format.text();
     setRunSize(loadtexts::side, loadtexts::side);
     std::string problem;
     for (auto _ : state) {
-        Memory memory{&bytes, 0};
-        TextBuffer text(readMemory, &memory, fileBlock);
+        MemoryBytes memory{bytes.data(), bytes.size(), 0, false};
         int rows = 0;
         int cols = 0;
-        if (!readBoard(text, board, rows, cols, problem)) {
+        if (readBoardFile(readMemory, &memory, board, rows, cols, problem) != FileRead::loaded) {
             state.SkipWithError(problem.c_str());
             break;
         }
@@ -56,7 +40,7 @@ void copyBytes(benchmark::State& state) {
     const std::string bytes = loadtexts::ownFormat();
     static char block[64 * 1024];
     for (auto _ : state) {
-        Memory memory{&bytes, 0};
+        MemoryBytes memory{bytes.data(), bytes.size(), 0, false};
         while (readMemory(&memory, block, sizeof block) > 0) {
             benchmark::DoNotOptimize(block);
         }

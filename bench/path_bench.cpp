@@ -14,8 +14,8 @@
 #include <iostream>
 #include <string>
 
-#include "io/instream.h"
 #include "io/pathword.h"
+#include "io/stdinbuffer.h"
 
 namespace {
 

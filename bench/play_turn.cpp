@@ -6,16 +6,17 @@
 //     answers from a pipe: a random board, then Play of TURNS turns (none
 //     when TURNS is 0), then Stop; prints the program's seconds.
 //   play_turn yardstick ROWS COLS TURNS [chars|braille]
-//     writes the bytes of a Play turn at that size (in braille if asked),
-//     one write(2) per line,
-//     to /dev/null, and makes one generation of the engine of 64 cells per
-//     word, TURNS times; prints the seconds of one such turn.
+//     writes the bytes of a Play turn at that size (in braille if asked)
+//     to /dev/null in write(2) calls of 64 KiB, the least the program's
+//     output buffer allows, and makes one generation of the engine of 64
+//     cells per word, TURNS times; prints the seconds of one such turn.
 
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -144,15 +145,22 @@ std::vector<std::string> turnLines(int numRows, int numCols, bool braille) {
     return lines;
 }
 
+// The size of the program's output buffer, and so of its largest write(2).
+constexpr std::size_t writeBytes = 65536;
+
 int yardstick(int numRows, int numCols, int turns, bool braille) {
-    const std::vector<std::string> lines = turnLines(numRows, numCols, braille);
+    std::string bytes;
+    for (const std::string& line : turnLines(numRows, numCols, braille)) {
+        bytes += line;
+    }
     loadWords(words, board, numRows, numCols);
     const int null = open("/dev/null", O_WRONLY);
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     for (int turn = 0; turn < turns; ++turn) {
-        for (const std::string& line : lines) {
-            if (write(null, line.data(), line.size()) < 0) {
+        for (std::size_t at = 0; at < bytes.size(); at += writeBytes) {
+            const std::size_t size = std::min(writeBytes, bytes.size() - at);
+            if (write(null, bytes.data() + at, size) < 0) {
                 return 1;
             }
         }

@@ -3,10 +3,11 @@
 # 1000x1000: the program's processor time (user + system) for a run of N
 # turns on a random board of that --size, less the same run with no turn,
 # divided by N; standard output to /dev/null, the answers from a pipe. The
-# yardstick: the same bytes written with one write(2) per line to /dev/null,
-# plus one generation of the engine of 64 cells per word (bench/word_engine.h,
-# built at -O2 with no machine-specific flags). Each figure is the least of
-# ROUNDS rounds, the runs of each round side by side.
+# yardstick: the same bytes written to /dev/null in write(2) calls of 64 KiB
+# (the program's output buffer), plus one generation of the engine of 64
+# cells per word (bench/word_engine.h, built at -O2 with no machine-specific
+# flags). Each figure is the least of ROUNDS rounds, the runs of each round
+# side by side.
 #
 #   bench/play_turn.sh            builds a Release program in build-play-turn/
 #   BUILD=dir ROUNDS=9 bench/play_turn.sh

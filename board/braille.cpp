@@ -150,7 +150,6 @@ void writeLine(const char* line, std::size_t length) {
     }
 #endif
     std::cout.write(line, static_cast<std::streamsize>(length));
-    std::cout.flush();
 }
 
 }  // namespace
@@ -163,5 +162,6 @@ void displayBrailleBoard(const BoardRow* board, int numRows, int numCols) {
         writeLine(line, brailleLine(board, numRows, numCols, top, line));
     }
     writeLine(line, frameLine(numCols, line));
-    std::cout << std::endl;
+    // Not flushed: the board leaves whole with what ends it.
+    std::cout.put('\n');
 }

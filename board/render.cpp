@@ -8,7 +8,7 @@
 
 #include "board/braille.h"
 #include "board/cellmode.h"
-#include "board/terminal.h"
+#include "board/fit.h"
 #include "board/vectors.h"
 
 namespace {
@@ -84,12 +84,13 @@ void displayBoard(const BoardRow* board, int numRows, int numCols) {
         displayBrailleBoard(board, numRows, numCols);
         return;
     }
+    // The lines are not flushed one by one: the board leaves whole with
+    // what ends it (its statistics line, or Animate's empty lines).
     for (int r = 0; r <= numRows + 1; ++r) {
-        // One write per row: the characters of a row are contiguous.
         std::cout.write(board[r], numCols + 2);
-        std::cout << std::endl;
+        std::cout.put('\n');
     }
-    std::cout << std::endl;
+    std::cout.put('\n');
 }
 
 void displayStats(const BoardRow* board, int numRows, int numCols) {

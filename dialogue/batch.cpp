@@ -34,7 +34,7 @@ Board board;
 bool load(const std::string& file, int& numRows, int& numCols) {
     std::string problem;
     const FileRead read =
-        file == "-" ? readHeldBoard(readStreamBlock, &std::cin, board, numRows, numCols, problem)
+        file == "-" ? readBoardFile(readStreamBlock, &std::cin, board, numRows, numCols, problem)
                     : openBoard(file, board, numRows, numCols, problem);
     const std::string name = file == "-" ? std::string("on standard input") : shownText(file);
     switch (read) {

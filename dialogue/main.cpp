@@ -11,12 +11,12 @@
 #include "dialogue/play.h"
 #include "dialogue/runoptions.h"
 #include "dialogue/saving.h"
+#include "io/answers.h"
 #include "io/console.h"
 #include "io/ending.h"
-#include "io/input.h"
-#include "io/instream.h"
 #include "io/interrupt.h"
 #include "io/output.h"
+#include "io/stdinbuffer.h"
 
 namespace {
 

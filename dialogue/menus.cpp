@@ -5,7 +5,7 @@
 
 #include "board/grid.h"
 #include "board/render.h"
-#include "io/input.h"
+#include "io/answers.h"
 #include "io/interrupt.h"
 #include "sources/datafile.h"
 #include "sources/keyboard.h"

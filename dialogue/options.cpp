@@ -4,10 +4,10 @@
 #include <string>
 
 #include "board/cellmode.h"
+#include "board/fit.h"
 #include "board/grid.h"
 #include "board/limits.h"
-#include "board/terminal.h"
-#include "board/window.h"
+#include "board/windowsize.h"
 #include "dialogue/runoptions.h"
 #include "formats/messages.h"
 #include "io/unicode.h"

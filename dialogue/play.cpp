@@ -6,7 +6,7 @@
 
 #include "board/generation.h"
 #include "board/render.h"
-#include "io/input.h"
+#include "io/answers.h"
 #include "io/interrupt.h"
 
 namespace {
@@ -66,7 +66,8 @@ int animateGame(BoardRow* board, int numRows, int numCols, int numTurns) {
     for (; turn < numTurns && !stepCancelled(); ++turn) {
         displayBoard(board, numRows, numCols);
         nextGeneration(board, numRows, numCols);
-        std::cout << std::endl << std::endl << std::endl;
+        // The frame leaves whole, in one flush before the delay.
+        std::cout << "\n\n" << std::endl;
         delayFrame();
     }
     return turn;

@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "formats/characters.h"
+#include "formats/cursor.h"
 #include "formats/life105.h"
 #include "formats/life106.h"
 #include "formats/ownformat.h"
@@ -22,29 +23,14 @@ struct Lead {
     int blank;       // the first blank before it on its line, or 0
 };
 
-Lead skipLeadingSpace(std::istream& in) {
-    Lead lead{1, 0};
-    while (isSpace(in.peek())) {
-        const int ch = in.get();
-        if (ch == '\n') {
-            ++lead.line;
-            lead.blank = 0;
-        } else if (isBlank(ch) && lead.blank == 0) {
-            lead.blank = ch;
-        }
-    }
-    return lead;
-}
-
 // Reads a pattern file whose first line, number line, begins with '#': Life
 // 1.05, Life 1.06, or RLE with a first comment line.
 bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::string& problem) {
-    in.get();
-    if (in.peek() != 'L') {
+    if (takeAndLook(in) != 'L') {
         return readRle(in, line, true, pattern, problem);
     }
-    if (takeText(in, "Life 1.0") && (in.peek() == '5' || in.peek() == '6')) {
-        const int version = in.get();
+    if (takeText(in, "Life 1.0") && (lookAt(in) == '5' || lookAt(in) == '6')) {
+        const int version = takeByte(in);
         skipLine(in);
         return version == '6' ? readLife106(in, line, pattern, problem)
                               : readLife105(in, line, pattern, problem);
@@ -53,20 +39,20 @@ bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::strin
     return readRle(in, line + 1, false, pattern, problem);
 }
 
-// What a file's text held: nothing that is a board, a board in the
+// What was found in a file's text: nothing that is a board, a board in the
 // program's own format, or a pattern still to be placed.
-enum class Held { nothing, board, pattern };
+enum class Found { nothing, board, pattern };
 
 // Reads the board of a file's text in the format its first item tells: an
 // own-format board into board and the counts, or a pattern. The program's
 // own files begin with a count, so the pattern formats are only ever tried
 // on files that the own format would refuse.
-Held readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols, Pattern& pattern,
-                  std::string& problem) {
-    const Lead lead = skipLeadingSpace(in);
-    const int first = in.peek();
+Found readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols, Pattern& pattern,
+                   std::string& problem) {
+    Lead lead{1, 0};
+    const int first = skipSpace(in, lead.line, &lead.blank);
     if (isDigit(first) || first == '+' || first == '-') {
-        return readOwnFormat(in, board, numRows, numCols, problem) ? Held::board : Held::nothing;
+        return readOwnFormat(in, board, numRows, numCols, problem) ? Found::board : Found::nothing;
     }
     bool read = false;
     if (first == '#') {
@@ -77,12 +63,12 @@ Held readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols,
         read = readPlaintext(in, lead.line, lead.blank, pattern, problem);
     } else if (first == '[' && takeText(in, "[M2]")) {
         problem = "is a macrocell file, a format for patterns far larger than this board";
-        return Held::nothing;
+        return Found::nothing;
     } else {
         problem = "does not hold a board";
-        return Held::nothing;
+        return Found::nothing;
     }
-    return read ? Held::pattern : Held::nothing;
+    return read ? Found::pattern : Found::nothing;
 }
 
 // The problem of a file whose bytes could not all be read.
@@ -102,16 +88,16 @@ bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
     static Pattern pattern;
     int rows = 0;
     int cols = 0;
-    const Held held = readByFormat(in, cells, rows, cols, pattern, problem);
+    const Found found = readByFormat(in, cells, rows, cols, pattern, problem);
     if (text.failed()) {
         problem = readError;
         return false;
     }
-    if (held == Held::nothing) {
+    if (found == Found::nothing) {
         return false;
     }
     // Placing a pattern changes nothing unless it succeeds.
-    if (held == Held::pattern) {
+    if (found == Found::pattern) {
         return placePattern(pattern, board, numRows, numCols, problem);
     }
     numRows = rows;
@@ -120,20 +106,4 @@ bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
         std::memcpy(board[r] + 1, cells[r] + 1, static_cast<std::size_t>(numCols));
     }
     return true;
-}
-
-long readStreamByte(void* source, char* buffer, std::size_t /*size*/) {
-    auto& in = *static_cast<std::istream*>(source);
-    const int byte = in.get();
-    if (byte == eof) {
-        return in.bad() ? -1 : 0;
-    }
-    buffer[0] = static_cast<char>(byte);
-    return 1;
-}
-
-bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols,
-               std::string& problem) {
-    TextBuffer text(readStreamByte, &in, 1);
-    return readBoard(text, board, numRows, numCols, problem);
 }

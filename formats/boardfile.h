@@ -8,8 +8,6 @@
 // UTF-8 or UTF-16, with any line ends.
 #pragma once
 
-#include <cstddef>
-#include <iosfwd>
 #include <string>
 
 #include "board/grid.h"
@@ -19,9 +17,3 @@
 // true; otherwise leaves all three untouched, sets problem to what is wrong (worded to follow
 // "The file NAME "), and returns false.
 bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols, std::string& problem);
-
-// Reads one byte at a time from the std::istream that source points to, as a TextBuffer's source.
-long readStreamByte(void* source, char* buffer, std::size_t size);
-
-// Reads the board in the bytes of in, as readBoard above does.
-bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols, std::string& problem);

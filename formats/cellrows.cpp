@@ -3,6 +3,7 @@
 #include <istream>
 
 #include "formats/characters.h"
+#include "formats/cursor.h"
 #include "formats/messages.h"
 
 namespace {
@@ -31,9 +32,7 @@ long long readCellRow(std::istream& in, const char* live, int firstBlank, Patter
     long long length = 0;
     // Live cells side by side are added as one run, from runStart on.
     long long runStart = 0;
-    // Straight from the buffer: the stream's get would make a sentry for each cell.
-    std::streambuf& text = *in.rdbuf();
-    for (int ch = text.sbumpc(); ch != eof && ch != '\n'; ch = text.sbumpc()) {
+    for (int ch = takeByte(in); ch != eof && ch != '\n'; ch = takeByte(in)) {
         if (isBlank(ch)) {
             firstBlank = firstBlank == 0 ? ch : firstBlank;
             continue;

@@ -213,17 +213,14 @@ std::size_t TextBuffer::decodeBlock(char* out, std::size_t space) {
 }
 
 TextBuffer::int_type TextBuffer::underflow() {
-    // A source read a byte at a time is decoded a character at a time, so
-    // that nothing is taken from it beyond what the readers take. Otherwise
-    // as much as fits: the bytes in the block are decoded in one pass, and
+    // As much as fits: the bytes in the block are decoded in one pass, and
     // what the pass leaves (the mark, a character across two blocks, the
     // next block) a character at a time, each put only while the longest
     // one still fits after the bytes already put.
-    const bool whole = blockSize_ > 1;
-    const std::size_t room = whole ? sizeof out_ - (longestCharacter - 1) : 1;
+    const std::size_t room = sizeof out_ - (longestCharacter - 1);
     std::size_t size = 0;
     while (size < room) {
-        size += whole ? decodeBlock(out_ + size, sizeof out_ - size) : 0;
+        size += decodeBlock(out_ + size, sizeof out_ - size);
         if (size >= room) {
             break;
         }

@@ -4,21 +4,20 @@
 
 #include "formats/cellrows.h"
 #include "formats/characters.h"
+#include "formats/cursor.h"
 #include "formats/messages.h"
 #include "formats/rule.h"
 #include "formats/scanner.h"
 
 bool readLife105(std::istream& in, long long firstLine, Pattern& pattern, std::string& problem) {
     startPattern(pattern);
-    // Straight from the buffer, as the scanner reads: no sentry for each line.
-    std::streambuf& text = *in.rdbuf();
     // Where the current block begins; rows before any #P form a block at 0 0.
     long long blockX = 0;
     long long blockY = 0;
     long long row = 0;
-    for (long long line = firstLine + 1; text.sgetc() != eof; ++line) {
-        if (text.sgetc() == '#') {
-            text.sbumpc();
+    for (long long line = firstLine + 1; lookAt(in) != eof; ++line) {
+        if (lookAt(in) == '#') {
+            takeByte(in);
             if (takeText(in, "P")) {
                 if (onlyBlanksLeft(in)) {
                     skipLine(in);

@@ -3,21 +3,20 @@
 #include <istream>
 
 #include "formats/characters.h"
+#include "formats/cursor.h"
 #include "formats/messages.h"
 #include "formats/rule.h"
 #include "formats/scanner.h"
 
 bool readLife106(std::istream& in, long long firstLine, Pattern& pattern, std::string& problem) {
     startPattern(pattern);
-    // Straight from the buffer, as the scanner reads: no sentry for each line.
-    std::streambuf& text = *in.rdbuf();
-    for (long long line = firstLine + 1; text.sgetc() != eof; ++line) {
+    for (long long line = firstLine + 1; lookAt(in) != eof; ++line) {
         if (onlyBlanksLeft(in)) {
             skipLine(in);
             continue;
         }
-        if (text.sgetc() == '#') {
-            text.sbumpc();
+        if (lookAt(in) == '#') {
+            takeByte(in);
             if (!takeText(in, "R")) {
                 skipLine(in);  // a comment
             } else if (!takeRule(in, pattern.plane, problem)) {

@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "board/limits.h"
+#include "formats/cursor.h"
 
 namespace {
 
@@ -132,10 +133,10 @@ std::string takeCharacterName(std::istream& in, int first) {
     }
     long code = leadBits(first, more);
     for (int n = 0; n < more; ++n) {
-        if (!isContinuation(in.peek())) {
+        if (!isContinuation(lookAt(in))) {
             return describeByte(first);
         }
-        code = code << 6U | (in.get() & 0x3F);
+        code = code << 6U | (takeByte(in) & 0x3F);
     }
     if (!isCharacterCode(code, least)) {
         return describeByte(first);

@@ -4,6 +4,7 @@
 
 #include "board/limits.h"
 #include "formats/characters.h"
+#include "formats/cursor.h"
 #include "formats/messages.h"
 #include "formats/scanner.h"
 
@@ -18,11 +19,14 @@ struct Count {
 };
 
 bool readCount(std::istream& in, Count& count) {
-    in >> std::ws;
+    // White space first, as formatted extraction skips it.
+    int sign = lookAt(in);
+    for (; isSpace(sign); sign = takeAndLook(in)) {
+    }
     count = Count{0, ""};
-    const bool negative = in.peek() == '-';
-    if (negative || in.peek() == '+') {
-        in.get();
+    const bool negative = sign == '-';
+    if (negative || sign == '+') {
+        takeByte(in);
     }
     const bool digits = takeDigits(in, count.value, &count.text);
     if (count.text.empty()) {
@@ -47,15 +51,12 @@ char storedCell(int cell) {
 
 // Reads every interior cell in row order.
 bool readCells(std::istream& in, BoardRow* board, int numRows, int numCols, std::string& problem) {
-    // The cells are taken straight from the buffer, white space skipped as
-    // formatted extraction skips it: the stream's >> would make a sentry for
-    // each of up to a million cells.
-    std::streambuf& text = *in.rdbuf();
+    // White space is skipped as formatted extraction skips it.
     for (int r = 1; r <= numRows; ++r) {
         for (int c = 1; c <= numCols; ++c) {
-            int cell = text.sbumpc();
+            int cell = takeByte(in);
             while (isSpace(cell)) {
-                cell = text.sbumpc();
+                cell = takeByte(in);
             }
             if (cell == eof) {
                 problem = "ends before its last cell";

@@ -19,33 +19,29 @@ struct Side {
     int most;   // the largest count this run allows
 };
 
-// The pattern's columns. With --size the board is exactly that wide where the plane is not
-// bounded.
-Side columnsOf(const Pattern& pattern) {
-    Side side{};
-    side.plane = pattern.plane.cols;
-    side.boxed = pattern.boxed;
-    side.boxStart = pattern.boxLeft;
-    side.boxSize = pattern.boxWidth;
-    side.low = pattern.left;
-    side.high = pattern.right;
-    side.least = runCols(patternMinCols);
-    side.most = largestFileCols();
-    return side;
-}
+// Where a Pattern and the run keep what one side is made of: its columns
+// or its rows.
+struct Axis {
+    int Plane::*plane;
+    long long Pattern::*boxStart;
+    long long Pattern::*boxSize;
+    long long Pattern::*low;
+    long long Pattern::*high;
+    int (*runCount)(int otherwise);
+    int patternMin;
+    int (*largest)();
+};
+const Axis columnAxis{&Plane::cols,    &Pattern::boxLeft, &Pattern::boxWidth, &Pattern::left,
+                      &Pattern::right, runCols,           patternMinCols,     largestFileCols};
+const Axis rowAxis{&Plane::rows,     &Pattern::boxTop, &Pattern::boxHeight, &Pattern::top,
+                   &Pattern::bottom, runRows,          patternMinRows,      largestFileRows};
 
-// The pattern's rows, as columnsOf gives its columns.
-Side rowsOf(const Pattern& pattern) {
-    Side side{};
-    side.plane = pattern.plane.rows;
-    side.boxed = pattern.boxed;
-    side.boxStart = pattern.boxTop;
-    side.boxSize = pattern.boxHeight;
-    side.low = pattern.top;
-    side.high = pattern.bottom;
-    side.least = runRows(patternMinRows);
-    side.most = largestFileRows();
-    return side;
+// One side of the pattern. With --size the board is exactly that wide, or
+// that high, where the plane is not bounded.
+Side sideOf(const Pattern& pattern, const Axis& axis) {
+    return Side{pattern.plane.*axis.plane,      pattern.boxed,     pattern.*axis.boxStart,
+                pattern.*axis.boxSize,          pattern.*axis.low, pattern.*axis.high,
+                axis.runCount(axis.patternMin), axis.largest()};
 }
 
 // How one side of a pattern lies on the board.
@@ -139,8 +135,8 @@ bool placePattern(const Pattern& pattern, BoardRow* board, int& numRows, int& nu
         problem = "holds no live cells";
         return false;
     }
-    const Side cols = columnsOf(pattern);
-    const Side rows = rowsOf(pattern);
+    const Side cols = sideOf(pattern, columnAxis);
+    const Side rows = sideOf(pattern, rowAxis);
     const Placed across = placeSide(cols);
     const Placed down = placeSide(rows);
     const std::string why = whyNotPlaced(cols, rows, across, down);

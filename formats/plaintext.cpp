@@ -4,6 +4,7 @@
 
 #include "formats/cellrows.h"
 #include "formats/characters.h"
+#include "formats/cursor.h"
 #include "formats/messages.h"
 #include "formats/scanner.h"
 
@@ -15,8 +16,8 @@ bool readPlaintext(std::istream& in, long long line, int leadingBlank, Pattern& 
     long long height = 0;
     int firstBlank = leadingBlank;  // on the first row only
     // Each turn reads one line, a comment or a row.
-    for (; in.peek() != eof; ++line) {
-        if (in.peek() == '!' && firstBlank == 0) {  // a comment, not a row
+    for (; lookAt(in) != eof; ++line) {
+        if (lookAt(in) == '!' && firstBlank == 0) {  // a comment, not a row
             skipLine(in);
             continue;
         }

@@ -3,6 +3,7 @@
 #include <istream>
 
 #include "formats/characters.h"
+#include "formats/cursor.h"
 #include "formats/messages.h"
 #include "formats/rleruns.h"
 #include "formats/scanner.h"
@@ -13,15 +14,8 @@ const char* const notHeader = " is not a header x = W, y = H";
 
 // Counts the line end after a line that was read; the last line may have none.
 void countLineEnd(const std::istream& in, long long& line) {
-    if (!in.eof()) {
+    if (!textEnded(in)) {
         ++line;
-    }
-}
-
-// Skips white space, line ends included, counting the lines.
-void skipSpace(std::istream& in, long long& line) {
-    while (isSpace(in.peek())) {
-        line += in.get() == '\n' ? 1 : 0;
     }
 }
 
@@ -52,8 +46,8 @@ bool readComment(std::istream& in, long long line, bool& positioned, long long& 
         if (!takeText(in, "Pos=")) {
             // Another item, such as Gen=, up to the next blank; it holds at
             // least the character that is not a blank here.
-            while (!isBlank(in.peek()) && in.peek() != '\n' && in.peek() != eof) {
-                in.get();
+            for (int ch = lookAt(in); !isBlank(ch) && ch != '\n' && ch != eof;) {
+                ch = takeAndLook(in);
             }
             continue;
         }
@@ -126,11 +120,10 @@ bool readRle(std::istream& in, long long line, bool afterHash, Pattern& pattern,
             }
             countLineEnd(in, line);
         }
-        skipSpace(in, line);
-        if (in.peek() != '#') {
+        if (skipSpace(in, line) != '#') {
             break;
         }
-        in.get();
+        takeByte(in);
     }
     long long width = 0;
     long long height = 0;

@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "formats/characters.h"
+#include "formats/cursor.h"
 #include "formats/messages.h"
 #include "formats/scanner.h"
 
@@ -14,21 +15,8 @@ std::string endsEarly(long long line) {
     return "is damaged: the pattern ends on " + lineName(line) + ", before its '!'";
 }
 
-// The runs are read straight from the stream's buffer: a file of a million
-// cells has about as many characters, and the sentry that each peek and get
-// of the stream makes would cost more than the rest of the reading.
-
-// Skips white space, line ends included, counting the lines; returns the character after it.
-int skipSpace(std::streambuf& text, long long& line) {
-    int ch = text.sgetc();
-    for (; isSpace(ch); ch = text.snextc()) {
-        line += ch == '\n' ? 1 : 0;
-    }
-    return ch;
-}
-
 // Where the runs have reached in the pattern's box, from 0.
-struct Cursor {
+struct RunPlace {
     long long row;
     long long col;
 };
@@ -36,10 +24,10 @@ struct Cursor {
 // Takes the digits of the count that comes next into count, held at beyondInt. Writers that
 // wrap their lines at a fixed width split a count anywhere, so its digits run on across a
 // line end.
-void takeRunDigits(std::streambuf& text, long long& line, long long& count) {
+void takeRunDigits(std::istream& in, long long& line, long long& count) {
     count = 0;
-    for (int ch = text.sgetc();; ch = text.sgetc()) {
-        for (; isDigit(ch); ch = text.snextc()) {
+    for (int ch = lookAt(in);; ch = lookAt(in)) {
+        for (; isDigit(ch); ch = takeAndLook(in)) {
             count = count * 10 + (ch - '0');
             count = count > beyondInt ? beyondInt : count;
         }
@@ -47,15 +35,15 @@ void takeRunDigits(std::streambuf& text, long long& line, long long& count) {
             return;
         }
         ++line;
-        if (!isDigit(text.snextc())) {
+        if (!isDigit(takeAndLook(in))) {
             return;
         }
     }
 }
 
 // Reads the count that comes next, before a tag, and the white space after it.
-bool readCount(std::streambuf& text, long long& line, long long& count, std::string& problem) {
-    takeRunDigits(text, line, count);
+bool readCount(std::istream& in, long long& line, long long& count, std::string& problem) {
+    takeRunDigits(in, line, count);
     if (count > INT_MAX) {
         problem = "is damaged: " + lineName(line) + " has a count beyond an int";
         return false;
@@ -64,13 +52,13 @@ bool readCount(std::streambuf& text, long long& line, long long& count, std::str
         problem = "is damaged: " + lineName(line) + " has a count of 0";
         return false;
     }
-    skipSpace(text, line);
+    skipSpace(in, line);
     return true;
 }
 
-// Adds a run of count cells of tag ('b' or 'o') at the cursor and moves it on; false, setting
+// Adds a run of count cells of tag ('b' or 'o') at the place and moves it on; false, setting
 // problem, where the run does not fit the box.
-bool addRunAt(Pattern& pattern, long long line, Cursor& at, int tag, long long count,
+bool addRunAt(Pattern& pattern, long long line, RunPlace& at, int tag, long long count,
               std::string& problem) {
     if (at.row >= pattern.boxHeight) {
         problem = "is damaged: " + lineName(line) +
@@ -93,16 +81,15 @@ bool addRunAt(Pattern& pattern, long long line, Cursor& at, int tag, long long c
 
 bool readRuns(std::istream& in, long long headerLine, long long line, Pattern& pattern,
               std::string& problem) {
-    std::streambuf& text = *in.rdbuf();
-    Cursor at{0, 0};
+    RunPlace at{0, 0};
     // A file that ends early ends after the line of its last item, not
     // after the empty lines that may follow it.
     long long itemLine = headerLine;
     for (;;) {
         // Most items follow the last with no white space between them.
-        int ch = text.sgetc();
+        int ch = lookAt(in);
         if (isSpace(ch)) {
-            ch = skipSpace(text, line);
+            ch = skipSpace(in, line);
         }
         if (ch == eof) {
             problem = endsEarly(itemLine);
@@ -111,10 +98,10 @@ bool readRuns(std::istream& in, long long headerLine, long long line, Pattern& p
         itemLine = line;
         const bool hasCount = isDigit(ch);
         long long count = 1;
-        if (hasCount && !readCount(text, line, count, problem)) {
+        if (hasCount && !readCount(in, line, count, problem)) {
             return false;
         }
-        const int tag = text.sbumpc();
+        const int tag = takeByte(in);
         if (tag == '!' && !hasCount) {
             return true;
         }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "formats/characters.h"
+#include "formats/cursor.h"
 #include "formats/messages.h"
 #include "formats/scanner.h"
 
@@ -20,7 +21,7 @@ bool takeRestOfLine(std::istream& in, std::string& text) {
     // than would already make the text too long.
     std::string held;
     bool whole = true;
-    for (int ch = in.get(); ch != eof && ch != '\n'; ch = in.get()) {
+    for (int ch = takeLineByte(in); ch != eof && ch != '\n'; ch = takeLineByte(in)) {
         if (isBlank(ch)) {
             if (held.size() < ruleLimit) {
                 held += static_cast<char>(ch);
@@ -146,7 +147,7 @@ bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
     long long width = 0;
     long long height = 0;
     if (!takeText(size, "P") || !takeCount(size, width) || !takeText(size, ",") ||
-        !takeCount(size, height) || size.peek() != eof) {
+        !takeCount(size, height) || lookAt(size) != eof) {
         problem = "gives the rule " + shownText(rule) + ", whose plane is not :Pw,h";
         return false;
     }

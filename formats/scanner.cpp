@@ -4,17 +4,14 @@
 #include <istream>
 
 #include "formats/characters.h"
+#include "formats/cursor.h"
 
-// Every item is read straight from the stream's buffer: a file's text is
-// read a character at a time, and the stream's own peek and get would make
-// a sentry for each.
 bool takeDigits(std::istream& in, long long& value, std::string* shown) {
     value = 0;
     std::size_t significant = 0;
     bool digits = false;
-    std::streambuf& text = *in.rdbuf();
-    for (; isDigit(text.sgetc()); digits = true) {
-        const int digit = text.sbumpc() - '0';
+    for (; isDigit(lookAt(in)); digits = true) {
+        const int digit = takeByte(in) - '0';
         value = value * 10 + digit;
         value = value > beyondInt ? beyondInt : value;
         // Leading zeros are not shown, as the number they spell would not be.
@@ -31,46 +28,37 @@ bool takeDigits(std::istream& in, long long& value, std::string* shown) {
 }
 
 void skipBlanks(std::istream& in) {
-    std::streambuf& text = *in.rdbuf();
-    while (isBlank(text.sgetc())) {
-        text.sbumpc();
+    while (isBlank(lookAt(in))) {
+        takeByte(in);
     }
 }
 
 bool onlyBlanksLeft(std::istream& in) {
     skipBlanks(in);
-    const int next = in.rdbuf()->sgetc();
+    const int next = lookAt(in);
     return next == '\n' || next == eof;
 }
 
 void skipLine(std::istream& in) {
-    std::streambuf& text = *in.rdbuf();
-    int ch = text.sbumpc();
-    for (; ch != eof && ch != '\n'; ch = text.sbumpc()) {
-    }
-    // As a formatted read would, the stream says when the text ended on a
-    // line that has no line end.
-    if (ch == eof) {
-        in.setstate(std::ios::eofbit);
+    for (int ch = takeLineByte(in); ch != eof && ch != '\n'; ch = takeLineByte(in)) {
     }
 }
 
 bool takeChar(std::istream& in, char expected) {
     skipBlanks(in);
-    if (in.rdbuf()->sgetc() != static_cast<unsigned char>(expected)) {
+    if (lookAt(in) != static_cast<unsigned char>(expected)) {
         return false;
     }
-    in.rdbuf()->sbumpc();
+    takeByte(in);
     return true;
 }
 
 bool takeText(std::istream& in, const char* text) {
-    std::streambuf& buffer = *in.rdbuf();
     for (; *text != '\0'; ++text) {
-        if (buffer.sgetc() != static_cast<unsigned char>(*text)) {
+        if (lookAt(in) != static_cast<unsigned char>(*text)) {
             return false;
         }
-        buffer.sbumpc();
+        takeByte(in);
     }
     return true;
 }
@@ -81,10 +69,10 @@ bool takeCount(std::istream& in, long long& count) {
 
 NumberRead takeInt(std::istream& in, long long& value) {
     skipBlanks(in);
-    const int sign = in.rdbuf()->sgetc();
+    const int sign = lookAt(in);
     const bool negative = sign == '-';
     if (negative || sign == '+') {
-        in.rdbuf()->sbumpc();
+        takeByte(in);
     }
     if (!takeDigits(in, value)) {
         return NumberRead::none;

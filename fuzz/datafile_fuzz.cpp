@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "board/generation.h"
 #include "board/render.h"
-#include "formats/boardfile.h"
+#include "formats/memorybytes.h"
+#include "sources/filebytes.h"
 #include "tests/test_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -30,9 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int numRows = -1;
     int numCols = -1;
     std::string problem;
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    // Read as the program reads a file: its bytes in blocks, then decoded and read.
+    MemoryBytes bytes{reinterpret_cast<const char*>(data), size, 0, false};
 
-    if (!readBoard(in, board, numRows, numCols, problem)) {
+    if (readBoardFile(readMemory, &bytes, board, numRows, numCols, problem) != FileRead::loaded) {
         if (problem.empty() || numRows != -1 || numCols != -1 || !sameGrid(board, before)) {
             std::abort();
         }

@@ -4,11 +4,10 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "board/winapi.h"
 #include "io/console.h"
 #include "io/ending.h"
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sys/select.h>
 
 #include <cerrno>

@@ -83,20 +83,22 @@ WatchedOutput* newWatchedOutput() { return new WatchedOutput(std::cout.rdbuf());
 
 #else
 
-// Enough for the widest board line with its line end, in braille too, so
-// that a line and its std::endl leave in one write(2).
-constexpr std::size_t outputBufferBytes = 8192;
+// Room for a whole board of the default size many times over, and for a
+// good part of the largest: what is written leaves in as few write(2) calls
+// as the flushes allow, and at a terminal a frame is drawn whole.
+constexpr std::size_t outputBufferBytes = 65536;
 
 // Holds what is written until a flush, then hands it to descriptor 1 with
 // write(2) itself: the way through std::cout's own buffer and the C
-// library's stdout cost as much again as the write. Nothing is held past a
+// library's stdout cost as much again as the write. The buffer is the
+// stream's put area, which takes single characters with no call here. It
+// is written out when it is full and at a flush, never at a line end: the
+// program flushes where a reader must see what it wrote (a board with its
+// statistics line, a prompt before the wait). Nothing is held past a
 // flush, and every way out flushes std::cout, so no byte is left behind.
 class WatchedOutput : public std::streambuf {
  public:
-    // byLine: flush at every line end, as the C library does for a terminal,
-    // so every character comes to overflow. Elsewhere the buffer is the
-    // stream's put area, which the stream fills itself with no call here.
-    explicit WatchedOutput(bool byLine) : byLine_(byLine) { empty(); }
+    WatchedOutput() { setp(buffer_, buffer_ + outputBufferBytes); }
 
     // The last character written.
     [[nodiscard]] char last() const { return pptr() > pbase() ? pptr()[-1] : lastWritten_; }
@@ -106,40 +108,27 @@ class WatchedOutput : public std::streambuf {
         if (traits_type::eq_int_type(ch, traits_type::eof())) {
             return traits_type::not_eof(ch);
         }
-        if (held() == outputBufferBytes) {
-            drain();
-        }
-        const char character = traits_type::to_char_type(ch);
-        append(&character, 1);
-        if (byLine_ && character == '\n') {
-            drain();
-        }
+        drain();
+        *pptr() = traits_type::to_char_type(ch);
+        pbump(1);
         return ch;
     }
 
+    // The buffer is filled to its end before it is written out, so that
+    // every write(2) of a flush but its last takes a whole buffer.
     std::streamsize xsputn(const char* text, std::streamsize count) override {
-        if (count <= 0) {
-            return 0;
+        for (std::streamsize left = count; left > 0;) {
+            if (pptr() == epptr()) {
+                drain();
+            }
+            const std::streamsize room = epptr() - pptr();
+            const std::streamsize taken = left < room ? left : room;
+            std::memcpy(pptr(), text, static_cast<std::size_t>(taken));
+            pbump(static_cast<int>(taken));
+            text += taken;
+            left -= taken;
         }
-        const auto size = static_cast<std::size_t>(count);
-        if (!byLine_ && count <= epptr() - pptr()) {
-            std::memcpy(pptr(), text, size);
-            pbump(static_cast<int>(count));
-            return count;
-        }
-        if (size > outputBufferBytes - held()) {
-            drain();
-        }
-        if (size >= outputBufferBytes) {
-            lastWritten_ = text[size - 1];
-            writeAll(text, size);
-        } else {
-            append(text, size);
-        }
-        if (byLine_ && std::memchr(text, '\n', size) != nullptr) {
-            drain();
-        }
-        return count;
+        return count < 0 ? 0 : count;
     }
 
     int sync() override {
@@ -148,34 +137,14 @@ class WatchedOutput : public std::streambuf {
     }
 
  private:
-    [[nodiscard]] std::size_t held() const {
-        return byLine_ ? held_ : static_cast<std::size_t>(pptr() - pbase());
-    }
-
-    // Adds text that the buffer has room for.
-    void append(const char* text, std::size_t size) {
-        std::memcpy(buffer_ + held(), text, size);
-        if (byLine_) {
-            held_ += size;
-            lastWritten_ = text[size - 1];
-        } else {
-            pbump(static_cast<int>(size));
-        }
-    }
-
-    void empty() {
-        held_ = 0;
-        if (!byLine_) {
-            setp(buffer_, buffer_ + outputBufferBytes);
-        }
-    }
-
+    // Writes out what the buffer holds, and empties it.
     void drain() {
-        const std::size_t size = held();
-        if (size > 0) {
-            lastWritten_ = buffer_[size - 1];
+        const auto size = static_cast<std::size_t>(pptr() - pbase());
+        if (size == 0) {
+            return;
         }
-        empty();
+        lastWritten_ = buffer_[size - 1];
+        setp(buffer_, buffer_ + outputBufferBytes);
         writeAll(buffer_, size);
     }
 
@@ -195,13 +164,14 @@ class WatchedOutput : public std::streambuf {
         }
     }
 
-    char buffer_[outputBufferBytes]{};
-    std::size_t held_ = 0;     // by line, what the buffer holds
+    // Left as it comes, not cleared: a run that writes little never touches
+    // the pages it does not fill.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
+    char buffer_[outputBufferBytes];
     char lastWritten_ = '\n';  // drained: nothing yet counts as a line that is ended
-    bool byLine_;
 };
 
-WatchedOutput* newWatchedOutput() { return new WatchedOutput(isatty(STDOUT_FILENO) != 0); }
+WatchedOutput* newWatchedOutput() { return new WatchedOutput; }
 
 #endif
 

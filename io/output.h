@@ -2,7 +2,9 @@
 //
 // A game written to a full disk, or to a device that refuses it, must not
 // run on and end with status 0 as if it had been shown. Every write to
-// std::cout passes through a buffer that writes it out at each flush and,
+// std::cout passes through a buffer of 64 KiB, on POSIX systems, that writes
+// it out at each flush and when it is full (never at a line end, at a
+// terminal neither, so a board leaves whole with its statistics line) and,
 // when the system refuses it, says so in one line on standard error and
 // exits with status 1. (A closed pipe ends the program by SIGPIPE before
 // that, as for any tool.)

@@ -5,36 +5,36 @@
 #include <string>
 
 #include "formats/characters.h"
-#include "io/input.h"
-#include "io/instream.h"
+#include "io/answers.h"
+#include "io/homefolder.h"
 #include "io/interrupt.h"
-#include "io/unicode.h"
+#include "io/stdinbuffer.h"
 
 namespace {
 
 #ifdef _WIN32
-// On Windows a backslash separates folders, as a slash does.
+// On Windows a backslash separates folders, as a slash does, and escapes nothing.
 constexpr bool windows = true;
-const char* const homeVariable = "USERPROFILE";
 #else
 constexpr bool windows = false;
-const char* const homeVariable = "HOME";
 #endif
 
 bool isLineEnd(int ch) { return ch == '\n' || ch == '\r' || ch == eof; }
-
 bool isSeparator(int ch) { return ch == '/' || (windows && ch == '\\'); }
-
 bool isQuote(int ch) { return ch == '"' || ch == '\''; }
-
 bool escapes(int ch) { return !windows && ch == '\\'; }
 
-bool escapedInDoubleQuotes(int ch) { return ch == '"' || ch == '\\' || ch == '`' || ch == '$'; }
+// True where ch, inside a part quoted by quote, is a backslash that makes next part of the
+// name: inside "..." it does so only for " \ ` and $.
+bool escapesInQuotes(int quote, int ch, int next) {
+    return !windows && quote == '"' && ch == '\\' &&
+           (next == '"' || next == '\\' || next == '`' || next == '$');
+}
 
 // The word is read from std::cin's buffer itself: a byte at a time through
-// the stream would take ten times as long. The end of input, once met, is
-// kept in the stream's state, as the stream's own reads keep it, so that no
-// later read of this word or of the next prompt asks the system again.
+// the stream would take ten times as long. Once the input has ended, the
+// stream's state says so, as the stream's own reads would: no later read of
+// this word or of the next prompt then asks the system again.
 int ended(int ch) {
     if (ch == eof) {
         std::cin.setstate(std::ios::eofbit);
@@ -47,9 +47,9 @@ int peekByte(std::streambuf* in) { return std::cin.good() ? ended(in->sgetc()) :
 // Takes the byte peeked at, which was not the end, and peeks at the next.
 int nextByte(std::streambuf* in) { return ended(in->snextc()); }
 
-// Adds ch to text while text is no longer than the longest path: the rest of
-// a longer one is read on but not kept, so that no length of a typed line
-// costs more memory than that.
+// Adds ch to text until text is one byte longer than the longest path: the
+// rest of a longer path is read but not kept, so that however long a typed
+// line is, it costs no more memory than that.
 void keep(std::string& text, int ch) {
     if (text.size() <= longestPath) {
         text += static_cast<char>(ch);
@@ -65,9 +65,9 @@ struct Word {
     std::string text;           // the quoted part being read, as it is understood
 };
 
-// A quoted part as typed, kept whole as the path where its quote begins the
-// word and nothing closes it. On the stack, where the bytes of a
-// long line are stored fastest.
+// A quoted part as typed, byte for byte: where its quote begins the word and
+// nothing closes it, the path is these bytes. Kept on the stack, where the
+// bytes of a long line are stored fastest.
 struct Typed {
     char bytes[longestPath + 2];
     std::size_t size = 0;
@@ -79,7 +79,8 @@ struct Typed {
     }
 };
 
-// Each part is read from the byte peeked at, ch, and gives the byte after it.
+// Each reader of a part below starts at ch, the part's first byte, not yet
+// taken, and gives the first byte after the part, not yet taken either.
 
 // Characters with nothing special about them, up to one that ends the word
 // or begins an escape or a quote.
@@ -111,12 +112,11 @@ int readEscaped(std::streambuf* in, Word& word) {
 
 static_assert(longestPath + 3 <= longestLookAhead, "the look-ahead holds a quote's window");
 
-// Whether the quote peeked at, inside the word, is closed on its line no
-// further than the longest path on: looked for without taking a byte, so
-// that an unclosed one costs no reading again. A closed one could only make
-// the path too long.
+// Whether the quote inside the word, not yet taken, is closed on its line
+// within the longest path's length. The bytes are looked at, not taken, so
+// an unclosed quote's line is not read twice; a quote closed further on
+// would make the path too long in any case.
 bool closedOnLine(int quote) {
-    const bool escaping = quote == '"' && !windows;
     const char* typed = nullptr;
     std::size_t size = 0;
     // The quote is typed[0]; the longest path's bytes after it are looked
@@ -132,8 +132,8 @@ bool closedOnLine(int quote) {
         if (ch == quote) {
             return true;
         }
-        if (escaping && ch == '\\' && at + 1 < size &&
-            escapedInDoubleQuotes(static_cast<unsigned char>(typed[at + 1]))) {
+        if (at + 1 < size &&
+            escapesInQuotes(quote, ch, static_cast<unsigned char>(typed[at + 1]))) {
             ++at;
         }
     }
@@ -147,7 +147,6 @@ bool readQuoted(std::streambuf* in, int quote, Word& word, Typed& raw) {
     // Text is kept as far as the path has room for it.
     const std::size_t room =
         word.path.size() <= longestPath ? longestPath + 1 - word.path.size() : 0;
-    const bool escaping = quote == '"' && !windows;
     bool blank = false;
     int ch = nextByte(in);
     while (ch != '\n' && ch != eof) {
@@ -158,7 +157,7 @@ bool readQuoted(std::streambuf* in, int quote, Word& word, Typed& raw) {
             return true;
         }
         int next = nextByte(in);
-        if (escaping && ch == '\\' && escapedInDoubleQuotes(next)) {
+        if (escapesInQuotes(quote, ch, next)) {
             raw.keep(next);
             ch = next;
             next = nextByte(in);
@@ -185,9 +184,8 @@ int readQuotedPart(std::streambuf* in, int quote, Word& word) {
     }
     Typed raw;
     if (readQuoted(in, quote, word, raw)) {
-        if (!word.text.empty()) {  // as it is, past the longest path
-            word.path += word.text;
-        }
+        // The text holds no more than the path has room for.
+        word.path += word.text;
         return peekByte(in);
     }
     // The path is the line as typed; a carriage return before the line end
@@ -209,15 +207,6 @@ bool fromHome(const Word& word) {
         return false;
     }
     return word.parts == 1 || (word.plainLead >= 2 && isSeparator(word.path[1]));
-}
-
-// The home folder in place of the path's ~; with none known, the path as typed.
-std::string homeFolderPath(const std::string& path) {
-    std::string folder;
-    if (!environmentText(homeVariable, folder)) {
-        return path;
-    }
-    return folder + path.substr(1);
 }
 
 // Reads the blanks after the word: true where the word was cut at one and
@@ -255,7 +244,7 @@ TypedPath readPath() {
             ch = readPlain(in, ch, word);
         }
     }
-    typed.path = fromHome(word) ? homeFolderPath(word.path) : word.path;
+    typed.path = fromHome(word) ? inHomeFolder(word.path) : word.path;
     typed.moreOnLine = moreAfterBlanks(in) && !word.blankMeant;
     return typed;
 }

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #ifdef _WIN32
-#include <windows.h>
+// clang-format off
+#include "board/winapi.h"
 // After windows.h, which it needs.
 #include <shellapi.h>
+// clang-format on
 #endif
 
 #ifdef _WIN32

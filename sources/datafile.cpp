@@ -15,9 +15,6 @@
 #include "io/interrupt.h"
 #include "io/pathword.h"
 #include "sources/filebytes.h"
-#ifndef _WIN32
-#include "sources/samefile.h"
-#endif
 
 namespace {
 
@@ -63,10 +60,22 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
         return FileRead::notOpened;
     }
     std::istream& in = infile;
-    return readHeldBoard(readStreamBlock, &in, board, numRows, numCols, problem);
+    return readBoardFile(readStreamBlock, &in, board, numRows, numCols, problem);
 }
 
 #else
+
+}  // namespace
+
+bool sameFile(const struct stat& named, const struct stat& opened, std::string& problem) {
+    if (opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+        return true;
+    }
+    problem = "changed while it was being opened";
+    return false;
+}
+
+namespace {
 
 // Sets problem and returns false unless info is of a file that may be opened and read.
 bool mayBeRead(const struct stat& info, std::string& problem) {
@@ -116,7 +125,7 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
         read = FileRead::notOpened;
     } else if (sameFile(named, opened, problem)) {
         int source = descriptor;
-        read = readHeldBoard(readDescriptor, &source, board, numRows, numCols, problem);
+        read = readBoardFile(readDescriptor, &source, board, numRows, numCols, problem);
     }
     close(descriptor);
     return read;

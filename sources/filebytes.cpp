@@ -8,6 +8,7 @@
 #endif
 
 #include "formats/boardfile.h"
+#include "formats/memorybytes.h"
 #include "io/interrupt.h"
 
 namespace {
@@ -16,35 +17,38 @@ namespace {
 constexpr long long mebibyte = 1LL << 20U;
 static_assert(largestFile % mebibyte == 0, "the limit must be a whole number of MiB");
 
-// A board file's bytes on their way to the decoder: read through read from
-// file, and counted.
-struct CountedFile {
-    ReadBytes read;
-    void* file;
-    long long count;
-    bool tooLarge;
+// A board file's bytes as they were read: static, as a file may hold up to
+// largestFile bytes (and one more that tells it is larger), and left as it
+// comes, not cleared, so that a run touches only the pages its files fill.
+char fileBytes[largestFile + 1];
+
+// How reading a file's bytes ended: how many came, and what the read gave
+// after them (0 at the end of the file or at the limit, negative where it
+// failed), or the step cancelled.
+struct BytesRead {
+    std::size_t size;
+    long end;
     bool cancelled;
 };
 
-// Reads the next block of the CountedFile that source points to; fails once
-// the step is cancelled, and once the byte past the limit has come.
-long readCounted(void* source, char* buffer, std::size_t size) {
-    auto& counted = *static_cast<CountedFile*>(source);
-    if (stepCancelled()) {
-        counted.cancelled = true;
-        return -1;
+// Reads file's bytes into fileBytes, a block at a time, up to one byte
+// past the limit: that byte tells that the file is larger, and no more is
+// asked for.
+BytesRead readBytes(ReadBytes read, void* file) {
+    constexpr auto most = static_cast<std::size_t>(largestFile + 1);
+    std::size_t size = 0;
+    while (size < most) {
+        if (stepCancelled()) {
+            return {size, -1, true};
+        }
+        const std::size_t room = most - size < fileBlock ? most - size : fileBlock;
+        const long got = read(file, fileBytes + size, room);
+        if (got <= 0) {
+            return {size, got, false};
+        }
+        size += static_cast<std::size_t>(got);
     }
-    // One byte past the limit tells that the file is larger: no more is asked for.
-    const auto room = static_cast<std::size_t>(largestFile + 1 - counted.count);
-    const long got = counted.read(counted.file, buffer, size < room ? size : room);
-    if (got > 0) {
-        counted.count += got;
-    }
-    if (counted.count > largestFile) {
-        counted.tooLarge = true;
-        return -1;
-    }
-    return got;
+    return {size, 0, false};
 }
 
 }  // namespace
@@ -71,18 +75,23 @@ long readStreamBlock(void* source, char* buffer, std::size_t size) {
     return in.bad() ? -1 : static_cast<long>(in.gcount());
 }
 
-FileRead readHeldBoard(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols,
+FileRead readBoardFile(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols,
                        std::string& problem) {
-    CountedFile counted{read, file, 0, false, false};
-    TextBuffer text(readCounted, &counted, fileBlock);
+    const BytesRead bytes = readBytes(read, file);
+    if (bytes.cancelled) {
+        return FileRead::cancelled;
+    }
+    // The reader sees the bytes up to the limit; a read past them, in a
+    // file larger than that or one whose read failed, fails as the read of
+    // the file would have.
+    const bool tooLarge = bytes.size > static_cast<std::size_t>(largestFile);
+    MemoryBytes memory{fileBytes, tooLarge ? static_cast<std::size_t>(largestFile) : bytes.size,
+                       tooLarge || bytes.end < 0 ? -1 : 0, false};
+    TextBuffer text(readMemory, &memory, fileBlock);
     if (readBoard(text, board, numRows, numCols, problem)) {
         return FileRead::loaded;
     }
-    // A read that was broken off is no fault of the file's.
-    if (counted.cancelled) {
-        return FileRead::cancelled;
-    }
-    if (counted.tooLarge) {
+    if (tooLarge && memory.readPastEnd) {
         problem = tooLargeProblem();
     }
     return FileRead::refused;

@@ -1,11 +1,13 @@
-// Reading a board file's bytes: in blocks, counted against the largest a
-// board file may be, and broken off by a Ctrl-C.
+// Reading a board file's bytes: in blocks, up to the largest a board file
+// may be, broken off by a Ctrl-C; then handing them to the board's reader.
 //
 // No more of a file than one byte past the limit is ever read, whatever
 // size the file gave before it was opened, so one that grows while it is
-// read is refused as too large all the same. Between blocks the read looks
-// for a Ctrl-C that cancelled the step under way (see interrupt.h), so a
-// long read can be broken off.
+// read is refused as too large all the same, unless its board ends within
+// the limit. Between blocks the read looks for a Ctrl-C that cancelled the
+// step under way (see interrupt.h), so a long read can be broken off. Only
+// once the bytes are read are they decoded and understood, as boardfile.h
+// says.
 #pragma once
 
 #include <cstddef>
@@ -38,8 +40,8 @@ long readDescriptor(void* source, char* buffer, std::size_t size);
 // could not be read.
 long readStreamBlock(void* source, char* buffer, std::size_t size);
 
-// Reads the board in file, whose bytes read gives in blocks, as readBoard does, but gives
-// refused with tooLargeProblem() once more than largestFile bytes came, and cancelled once a
-// Ctrl-C has cancelled the step.
-FileRead readHeldBoard(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols,
+// Reads the bytes of file through read, then the board they hold as readBoard does; gives
+// refused with tooLargeProblem() where the board's reader needed more than largestFile bytes,
+// and cancelled once a Ctrl-C has cancelled the step while the bytes were read.
+FileRead readBoardFile(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols,
                        std::string& problem);

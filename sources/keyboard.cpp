@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/limits.h"
-#include "io/input.h"
+#include "io/answers.h"
 
 namespace {
 

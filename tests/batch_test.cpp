@@ -176,7 +176,10 @@ std::vector<std::string> boardOf(const std::string& text) {
     int numCols = 0;
     std::istringstream in(text);
     std::string problem;
-    EXPECT_TRUE(readBoard(in, board, numRows, numCols, problem)) << problem << "\n" << text;
+    EXPECT_EQ(readBoardFile(readStreamBlock, &in, board, numRows, numCols, problem),
+              FileRead::loaded)
+        << problem << "\n"
+        << text;
     return interior(board, numRows, numCols);
 }
 

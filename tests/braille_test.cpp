@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "board/cellmode.h"
+#include "board/fit.h"
 #include "board/render.h"
-#include "board/terminal.h"
 #include "test_util.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "io/pathword.h"
 #include "sources/datafile.h"
 #include "sources/filebytes.h"
-#include "sources/samefile.h"
 #include "temp_folder.h"
 #include "test_util.h"
 
@@ -136,7 +135,7 @@ TEST(GrowingFile, AStreamReadInBlocksIsHeldToTheSameLimit) {
         fillGrid(loaded.board, '#');
         loaded.numRows = -7;
         loaded.numCols = -9;
-        const FileRead read = readHeldBoard(readStreamBlock, &in, loaded.board, loaded.numRows,
+        const FileRead read = readBoardFile(readStreamBlock, &in, loaded.board, loaded.numRows,
                                             loaded.numCols, loaded.problem);
         if (*test.problem == '\0') {
             ASSERT_EQ(read, FileRead::loaded) << loaded.problem;
@@ -156,7 +155,7 @@ TEST(GrowingFile, AStreamThatCannotBeReadIsAReadError) {
     fillGrid(loaded.board, '#');
     loaded.numRows = -7;
     loaded.numCols = -9;
-    EXPECT_EQ(readHeldBoard(readStreamBlock, &in, loaded.board, loaded.numRows, loaded.numCols,
+    EXPECT_EQ(readBoardFile(readStreamBlock, &in, loaded.board, loaded.numRows, loaded.numCols,
                             loaded.problem),
               FileRead::refused);
     EXPECT_EQ(loaded.problem, "could not be read");

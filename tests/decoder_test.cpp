@@ -26,13 +26,6 @@ namespace {
 // The board read from bytes through a stream, as the stream reader gives it.
 Loaded loadFromStream(const std::string& bytes) { return read(bytes); }
 
-// What is left in a stream of bytes after the board is read from it.
-std::string leftAfterLoading(const std::string& bytes) {
-    std::istringstream in(bytes);
-    readFrom(in);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // A board full of '#', with the counts at -7 and -9, as read() hands it to
 // the reader, so that anything the reader touches shows.
 Loaded beforeLoading() {
@@ -455,11 +448,13 @@ TEST(RuleLength, TheLimitLoadsAndOneMoreIsRefused) {
 
 // --- Streams and files longer than the decoder's buffers -------------------------------
 
-// A stream is read no further than the readers read: what follows the last
-// cell is still there, to its first byte.
-TEST(Streams, NothingAfterTheLastCellIsTaken) {
-    EXPECT_EQ(leftAfterLoading("1 2 **rest"), "rest");
-    EXPECT_EQ(leftAfterLoading("2 1\n*\n.\r\nrest"), "\r\nrest");
+// What follows the last cell is no part of the board, whatever it holds.
+TEST(Streams, NothingAfterTheLastCellIsRead) {
+    const Loaded same = read("1 2 **");
+    for (const Path& path : paths) {
+        EXPECT_TRUE(sameBoard(path.load("1 2 **rest"), same)) << path.name;
+        EXPECT_TRUE(sameBoard(path.load("2 1\n*\n.\r\nrest"), read("2 1\n*\n."))) << path.name;
+    }
 }
 
 // The decoder hands the readers up to a kilobyte at a time, and reads a file

@@ -1,7 +1,5 @@
 // The rules every prompt shares: words that are no number, paths, and end of input.
 
-#include "io/input.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,9 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "io/instream.h"
+#include "io/answers.h"
 #include "io/interrupt.h"
 #include "io/pathword.h"
+#include "io/stdinbuffer.h"
 #include "test_util.h"
 
 namespace {

@@ -57,17 +57,14 @@ Decoded decodeAll(TextBuffer& buffer) {
     return {text, buffer.failed()};
 }
 
-// The text decoded a character at a time, from a stream read a byte at a time.
-Decoded decodeByBytes(const std::string& bytes) {
-    std::istringstream in(bytes);
-    TextBuffer buffer(readStreamByte, &in, 1);
-    return decodeAll(buffer);
-}
-
 Decoded decodeByBlocks(Chunked source) {
     TextBuffer buffer(readChunked, &source, fileBlock);
     return decodeAll(buffer);
 }
+
+// The text decoded from a source that gives a byte at a time: no block
+// holds more than one byte, so the decoder takes it a character at a time.
+Decoded decodeByBytes(const std::string& bytes) { return decodeByBlocks({bytes, 1, 1}); }
 
 // --- Random texts ------------------------------------------------------------------------
 
@@ -272,7 +269,6 @@ std::unique_ptr<Loaded> loadByBlocks(Chunked source) {
 
 TEST(BlockReading, EveryReaderGivesWhatItGivesByBytes) {
     std::mt19937 random(2029);
-    auto expected = std::make_unique<Loaded>();
     for (int round = 0; round < 400; ++round) {
         // A comment or blanks before the board put its items across every edge of the blocks.
         const std::string file = files[round % std::size(files)];
@@ -281,8 +277,7 @@ TEST(BlockReading, EveryReaderGivesWhatItGivesByBytes) {
                                  : file[0] == '!' ? "!" + pad + "\n" + file
                                                   : pad + file;
         const std::string bytes = reencoded(random, damaged(random, text));
-        std::istringstream in(bytes);
-        *expected = readFrom(in);
+        const auto expected = loadByBlocks({bytes, 1, 1});
         for (const std::size_t chunk : {1U, 2U, 5U, 4096U}) {
             const std::size_t first = 1 + random() % bytes.size();
             const auto loaded = loadByBlocks({bytes, first, chunk});

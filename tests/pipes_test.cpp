@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -564,6 +565,56 @@ TEST(Streams, LongUnflushedOutputArrivesWholeAndInOrder) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(text.size(), expected.size());
     EXPECT_TRUE(text == expected) << "the output differs from what was written";
+}
+
+// Standard output written as a packet socket takes it, one packet a write:
+// ten Play turns at 1000 x 1000 leave each board in whole 64 KiB writes, the
+// last of them with its statistics line, where each line was a write of its
+// own before.
+TEST(Streams, ABoardLeavesInWholeBuffersWithItsStatisticsLine) {
+    constexpr size_t bufferBytes = 65536;
+    int packets[2];
+    int answers[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, packets), 0);
+    ASSERT_EQ(pipe(answers), 0);
+    std::string typed = "4\nx\n1\n10\n";
+    for (int turn = 0; turn < 10; ++turn) {
+        typed += "x\n";
+    }
+    typed += "6\n";
+    ASSERT_EQ(write(answers[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    close(answers[1]);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(answers[0], STDIN_FILENO);
+        dup2(packets[1], STDOUT_FILENO);
+        execl(lifePath, lifePath, "--size", "1000x1000", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(answers[0]);
+    close(packets[1]);
+    static char packet[bufferBytes + 1];
+    int boardWrites = 0;
+    int boards = 0;
+    for (ssize_t got = 0; (got = recv(packets[0], packet, sizeof packet, 0)) > 0;) {
+        const std::string text(packet, static_cast<size_t>(got));
+        if (text.find('|') == std::string::npos) {
+            continue;  // a menu or a prompt
+        }
+        ++boardWrites;
+        const size_t stats = text.rfind("\nRows: ");
+        const bool last =
+            stats != std::string::npos && text.find('\n', stats + 1) == text.size() - 1;
+        boards += last ? 1 : 0;
+        EXPECT_TRUE(text.size() == bufferBytes || last) << "a write of " << text.size() << " bytes";
+    }
+    close(packets[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // The set-up board and ten turns, each some 1,005,000 bytes.
+    EXPECT_EQ(boards, 11);
+    EXPECT_LE(boardWrites, 11 * 16);
 }
 
 }  // namespace

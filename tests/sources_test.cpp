@@ -236,15 +236,9 @@ TEST(DataFile, OtherCharactersAreKeptAndTheRestIsNotRead) {
     ASSERT_TRUE(digits.ok) << digits.problem;
     EXPECT_EQ(interior(digits.board, 3, 4), (Rows{"1234", "5678", "9* 0"}));
 
-    std::istringstream in("1 2 ** rest");
-    Board board;
-    int numRows = 0;
-    int numCols = 0;
-    std::string problem;
-    ASSERT_TRUE(readBoard(in, board, numRows, numCols, problem));
-    std::string rest;
-    in >> rest;
-    EXPECT_EQ(rest, "rest");
+    const Loaded followed = read("1 2 ** rest");
+    ASSERT_TRUE(followed.ok) << followed.problem;
+    EXPECT_EQ(interior(followed.board, 1, 2), (Rows{"**"}));
 }
 
 TEST(DataFile, TheLargestBoardWithoutASize) {

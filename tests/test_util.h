@@ -16,6 +16,8 @@
 #include "board/limits.h"
 #include "board/render.h"
 #include "formats/boardfile.h"
+#include "io/stdinbuffer.h"
+#include "sources/filebytes.h"
 #include "sources/predefined.h"
 
 // The part of a grid that the tests fill and check: the largest framed board
@@ -166,21 +168,24 @@ class CoutCapture {
     std::streambuf* old_;
 };
 
-// Feeds text to std::cin while it lives. A prompt that reads past the end of the text ends the
-// program with status 0, before GoogleTest reports what failed; unless the feed is made for a
-// test of that end (endsTheProgram), the program then ends with status 1, so the test fails.
+// Feeds text to std::cin while it lives, through the program's own input buffer as standard
+// input would. A prompt that reads past the end of the text ends the program with status 0,
+// before GoogleTest reports what failed; unless the feed is made for a test of that end
+// (endsTheProgram), the program then ends with status 1, so the test fails.
 class CinFeed {
  public:
     explicit CinFeed(const std::string& text, bool endsTheProgram = false)
-        : buffer_(text), old_(std::cin.rdbuf(buffer_.rdbuf())) {
+        : buffer_(text), old_(std::cin.rdbuf()), oldTie_(std::cin.tie()) {
         static const bool watched = (std::atexit(exitedWhileFed), true);
         (void)watched;
         fed() = !endsTheProgram;
-        std::cin.clear();
+        watchInput(readStreamBlock, &buffer_);
     }
     ~CinFeed() {
         fed() = false;
+        watchInput();
         std::cin.rdbuf(old_);
+        std::cin.tie(oldTie_);
         std::cin.clear();
     }
     CinFeed(const CinFeed&) = delete;
@@ -200,6 +205,7 @@ class CinFeed {
 
     std::istringstream buffer_;
     std::streambuf* old_;
+    std::ostream* oldTie_;
 };
 
 // What the data-file reader made of a text.
@@ -211,8 +217,9 @@ struct Loaded {
     Board board;
 };
 
-// Reads a stream through the reader into a board full of '#', with the
-// counts at -7 and -9, so that anything it touches shows.
+// Reads a stream as the program reads a file (its bytes in blocks, then
+// decoded and read) into a board full of '#', with the counts at -7 and -9,
+// so that anything the reader touches shows.
 inline Loaded readFrom(std::istream& in) {
     // Not value-initialised, which would clear the whole grid: only its
     // checked part is filled.
@@ -220,7 +227,8 @@ inline Loaded readFrom(std::istream& in) {
     fillGrid(result.board, '#');
     result.numRows = -7;
     result.numCols = -9;
-    result.ok = readBoard(in, result.board, result.numRows, result.numCols, result.problem);
+    result.ok = readBoardFile(readStreamBlock, &in, result.board, result.numRows, result.numCols,
+                              result.problem) == FileRead::loaded;
     return result;
 }
 

@@ -150,7 +150,8 @@ class RoundTrip : public testing::TestWithParam<Trip> {
     static bool readBack(WrittenFormat format, const BoardRow* board, int numRows, int numCols) {
         std::istringstream in(writtenBoard(format, board, numRows, numCols, conwayRule, 5));
         std::string problem;
-        const bool read = readBoard(in, loaded, loadedRows, loadedCols, problem);
+        const bool read = readBoardFile(readStreamBlock, &in, loaded, loadedRows, loadedCols,
+                                        problem) == FileRead::loaded;
         EXPECT_TRUE(read) << problem;
         return read;
     }
@@ -251,7 +252,9 @@ TEST(Writing, RleLinesStayWithinTheirLimitAndReadBack) {
     int backRows = 0;
     int backCols = 0;
     std::string problem;
-    ASSERT_TRUE(readBoard(in, back, backRows, backCols, problem)) << problem;
+    ASSERT_EQ(readBoardFile(readStreamBlock, &in, back, backRows, backCols, problem),
+              FileRead::loaded)
+        << problem;
     ASSERT_EQ(backRows, numRows);
     ASSERT_EQ(backCols, numCols);
     expectSameInterior(board, back, numRows, numCols);

@@ -1,4 +1,4 @@
-#include "board/terminal.h"
+#include "board/fit.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "io/input.h"
+#include "io/answers.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -59,7 +59,9 @@ void pauseForInput() {
     }
     std::cout << "Enter any letter then press enter to continue: ";
     readChar();
-    std::cout << std::endl;
+    // Not flushed: the answer is on screen already, and the line end leaves
+    // with what comes next, in Play with the next board.
+    std::cout.put('\n');
 }
 
 bool askYesNo(const std::string& question, const char* complaint) {

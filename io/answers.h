@@ -13,7 +13,7 @@
 //    so Enter alone answers nothing and "yes" answers y, leaving "es".
 //  - At the end of input the program ends the current line and exits with
 //    status 0, so no prompt can repeat without input (a read error exits
-//    with status 1: see instream.h).
+//    with status 1: see stdinbuffer.h).
 //  - Once a Ctrl-C has cancelled the step under way (see interrupt.h), every
 //    reader gives up at once, reading nothing more: readInt gives false,
 //    readChar 0, askNumber and askYesNo false, and pauseForInput returns.

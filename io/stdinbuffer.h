@@ -22,11 +22,18 @@
 
 #include <cstddef>
 
+#include "formats/decoder.h"
+
 // The most that peekAhead holds at once.
 constexpr std::size_t longestLookAhead = std::size_t{1} << 16U;
 
-// Reads std::cin through the watched buffer from now on.
+// Reads std::cin through the watched buffer from now on, from standard input.
 void watchInput();
+
+// Reads std::cin through the watched buffer from now on, its bytes from source through read
+// (a text given as a stream, say), as they would come from standard input; what the buffer held
+// is dropped.
+void watchInput(ReadBytes read, void* source);
 
 // Makes at least want bytes (at most longestLookAhead) of what std::cin has still to read
 // readable in one piece without taking them, or fewer where the input ends or a line end comes

@@ -1,4 +1,4 @@
-#include "io/instream.h"
+#include "io/stdinbuffer.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -8,12 +8,12 @@
 #include <string>
 #ifdef _WIN32
 #include <io.h>
-#include <windows.h>
 #else
 #include <termios.h>
 #include <unistd.h>
 #endif
 
+#include "board/winapi.h"
 #include "io/interrupt.h"
 
 namespace {
@@ -96,13 +96,22 @@ void flushTerminal() { tcflush(0, TCIFLUSH); }
 
 #endif
 
-// What standard input has, once what standard output holds is written out:
-// a prompt is shown before the program waits for its answer, as std::cin's
+// Standard input as a source of bytes.
+long readStandardInput(void* /*source*/, char* into, std::size_t size) {
+    return readSome(into, static_cast<unsigned>(size));
+}
+
+// Where std::cin's bytes come from.
+ReadBytes inputRead = readStandardInput;
+void* inputSource = nullptr;
+
+// What the input has, once what standard output holds is written out: a
+// prompt is shown before the program waits for its answer, as std::cin's
 // tie to std::cout would show it before every read, including the reads of
 // answers already at hand.
 long fetch(char* into, unsigned size) {
     std::cout.flush();
-    return readSome(into, size);
+    return inputRead(inputSource, into, size);
 }
 
 class WatchedInput : public std::streambuf {
@@ -167,33 +176,22 @@ WatchedInput* watched = nullptr;
 
 }  // namespace
 
-void watchInput() {
+void watchInput() { watchInput(readStandardInput, nullptr); }
+
+void watchInput(ReadBytes read, void* source) {
     // Never destroyed, as std::cin itself is not.
     static auto* const input = new WatchedInput;
     watched = input;
+    watched->drop();
+    inputRead = read;
+    inputSource = source;
     std::cin.rdbuf(input);
     std::cin.tie(nullptr);
+    std::cin.clear();
 }
 
 std::size_t peekAhead(const char*& first, std::size_t want) {
-    std::streambuf* const in = std::cin.rdbuf();
-    if (in == watched) {
-        return watched->peekAhead(first, want < longestLookAhead ? want : longestLookAhead);
-    }
-    // Any other buffer (a test's string) is read on to the line end, or as
-    // far as the look-ahead goes, and takes back the bytes it gave.
-    static char copy[longestLookAhead];
-    std::size_t size = 0;
-    int ch = 0;
-    while (size < longestLookAhead && ch != '\n' &&
-           (ch = in->sbumpc()) != std::streambuf::traits_type::eof()) {
-        copy[size++] = static_cast<char>(ch);
-    }
-    for (std::size_t back = size; back > 0; --back) {
-        in->sputbackc(copy[back - 1]);
-    }
-    first = copy;
-    return size;
+    return watched->peekAhead(first, want < longestLookAhead ? want : longestLookAhead);
 }
 
 void dropTypedAhead() {

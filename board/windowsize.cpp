@@ -1,4 +1,4 @@
-#include "board/window.h"
+#include "board/windowsize.h"
 
 #ifdef _WIN32
 #include "board/winapi.h"

@@ -8,7 +8,7 @@
 // shown all the same, as output to a file or a pipe needs it whole.
 #pragma once
 
-#include "board/window.h"
+#include "board/windowsize.h"
 
 // The lines of the window a board of numRows rows takes with its frame, the
 // empty line, the statistics line and the prompt after it.
