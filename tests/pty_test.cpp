@@ -23,6 +23,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -318,34 +319,62 @@ TEST(Terminal, CtrlCAtTheMainMenuOrTheFirstSetUpEndsTheProgram) {
     EXPECT_EQ(exitStatus(session), endedByCtrlC);
 }
 
-// Animate stops at once, in a frame or in the delay. Ctrl-Cs close behind
-// the one that stopped it (a double press, a key held down) belong to it;
-// one that comes later at the main menu ends the program.
-TEST(Terminal, CtrlCStopsAnimateAndAQuickSecondPressDoesNotEndTheGame) {
-    Session session = startWithPredefined();
+// Starts Animate from the main menu and waits for its first frames.
+void startAnimate(Session& session) {
     answer(session, mainMenu, "5\n");
     ASSERT_TRUE(waitFor(session, "||||||||||||||||||||||\r\n\r\n\r\n\r\n\r\n")) << session.screen;
-    const auto pressed = std::chrono::steady_clock::now();
-    // A key held down for most of a second: each press is close behind the
-    // last, though the last is far behind the first.
-    for (int press = 0; press < 20; ++press) {
+}
+
+// Animate stops at once, in a frame or in the delay. The Ctrl-Cs of a key
+// held down belong to the one that stopped it: its first repeat after the
+// keyboard's repeat delay, and the quick repeats after that. Once the key is
+// let go, a Ctrl-C at the main menu ends the program.
+TEST(Terminal, CtrlCStopsAnimateAndAKeyHeldDownDoesNotEndTheGame) {
+    const struct {
+        useconds_t firstRepeat;  // after the press that stops
+        useconds_t repeats;      // between the repeats after it
+    } keyboards[] = {{40000, 40000}, {500000, 30000}, {660000, 40000}};
+    for (const auto& keyboard : keyboards) {
+        SCOPED_TRACE(keyboard.firstRepeat);
+        Session session = startWithPredefined();
+        startAnimate(session);
+        const auto pressed = std::chrono::steady_clock::now();
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
-        usleep(40000);
+        usleep(keyboard.firstRepeat);
+        for (int press = 0; press < 15; ++press) {
+            ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+            usleep(keyboard.repeats);
+        }
+        ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
+        // Well within the animation's hundred frames.
+        EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(5));
+        usleep(300000);
+        EXPECT_NE(display(session).find("Rows: 15,"), std::string::npos) << session.screen;
+        answer(session, mainMenu, ctrlC);
+        EXPECT_EQ(exitStatus(session), endedByCtrlC);
     }
+}
+
+// A step begun after a stop is cancelled by the next Ctrl-C, however soon
+// after the stop it comes: a new press, not the old key. Presses a third
+// of a second apart are pressed again, not held: at the main menu the
+// second after the stop ends the program.
+TEST(Terminal, AfterAStopTheNextStepIsCancelledByTheNextPress) {
+    Session session = startWithPredefined();
+    startAnimate(session);
+    const auto stopped = std::chrono::steady_clock::now();
+    ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
     ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
-    // Well within the animation's hundred frames.
-    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(5));
-    // A step begun at once: a press that still belongs to the held key does
-    // nothing to it, and one that comes later cancels it.
-    answer(session, mainMenu, "1\n");
-    answer(session, turnsPrompt, ctrlC);
-    usleep(600000);
-    answer(session, "", ctrlC);
-    ASSERT_TRUE(waitFor(session, "^C\r\nPlease select an option:\r\n")) << session.screen;
-    usleep(100000);
-    EXPECT_NE(display(session).find("Rows: 15,"), std::string::npos) << session.screen;
-    usleep(600000);
-    answer(session, mainMenu, ctrlC);
+    startAnimate(session);
+    std::this_thread::sleep_until(stopped + std::chrono::milliseconds(300));
+    const auto pressed = std::chrono::steady_clock::now();
+    ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+    ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(2));
+    for (int press = 0; press < 2; ++press) {
+        usleep(300000);
+        ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+    }
     EXPECT_EQ(exitStatus(session), endedByCtrlC);
 }
 
