@@ -10,8 +10,8 @@
 
 #include "board/window.h"
 
-// The lines of the window a board of numRows rows takes with its frame, the
-// empty line, the statistics line and the prompt after it.
+// The lines of the window a board of numRows rows takes on its tallest
+// screen, an Animate frame: its frame, the empty line and four more.
 int boardLines(int numRows);
 
 // The columns of the window a board of numCols columns takes with its frame.
@@ -22,7 +22,12 @@ int boardColumns(int numCols);
 // small.
 void fitWindow(const WindowSize& window, int& rows, int& cols);
 
+// True if standard output is a terminal whose window cannot show a board of
+// numRows by numCols whole in the run's characters, but could in braille.
+bool onlyBrailleShowsWhole(int numRows, int numCols);
+
 // Before a board is shown: warns if --size set the run's size and standard
 // output is a terminal too narrow or too short for it, unless it has warned
-// already.
+// already; the line offers braille where that would show the board whole,
+// and --size fit where the window holds a board at all.
 void warnIfLargerThanWindow(int numRows, int numCols);

@@ -7,6 +7,7 @@
 #include "board/grid.h"
 #include "board/limits.h"
 #include "board/terminal.h"
+#include "board/textlines.h"
 #include "board/window.h"
 #include "formats/messages.h"
 #include "io/unicode.h"
@@ -40,7 +41,8 @@ std::string usage() {
            " from a\n"
            "                    file); random boards, and patterns along a side their\n"
            "                    plane leaves open, are then ROWS x COLS\n"
-           "  --size fit        the largest board the window shows whole\n"
+           "  --size fit        the largest board the window shows whole on every screen,\n"
+           "                    Animate's included: its lines - 7 rows by its columns - 2\n"
            "  --cells braille   a braille character shows " +
            std::to_string(brailleBlockRows) + " rows by " + std::to_string(brailleBlockCols) +
            " columns of cells\n"
@@ -147,10 +149,14 @@ int fitToWindow(int& rows, int& cols) {
     if (rows >= leastSetSize && cols >= leastSetSize) {
         return startTheGame;
     }
-    std::cerr << "life: --size fit: a window of " << window.lines << " lines by " << window.columns
-              << " columns is too small for a board of " << by(leastSetSize, leastSetSize)
-              << ", which takes " << boardLines(leastSetSize) << " lines by "
-              << boardColumns(leastSetSize) + (window.lastColumnWraps ? 1 : 0) << " columns"
+    std::cerr << messageLines("life: --size fit: a window of " + std::to_string(window.lines) +
+                              " lines by " + std::to_string(window.columns) +
+                              " columns is too small for a board of " +
+                              by(leastSetSize, leastSetSize) + ", which takes " +
+                              std::to_string(boardLines(leastSetSize)) + " lines by " +
+                              std::to_string(boardColumns(leastSetSize) +
+                                             (window.lastColumnWraps ? 1 : 0)) +
+                              " columns")
               << std::endl;
     return usageError;
 }

@@ -813,49 +813,44 @@ TEST(Terminal, HelpAndVersionToAHungUpTerminalSayTheyCannotWrite) {
 }
 
 // A board wider or taller than the window is still shown whole, after one
-// line that says so and names both sizes; only once in the run, and only
-// where --size set the size.
+// line that says so and names both sizes, broken to fit 80 columns; only
+// once in the run, and only where --size set the size. It offers braille
+// where that would show the board whole, and --size fit where the window
+// holds a board at all.
 TEST(Terminal, ABoardLargerThanTheWindowIsShownAfterOneWarning) {
+    const std::string larger = " characters, larger than\r\nthe window's ";
+    const std::string braille = " (--cells braille shows it whole in this window)";
+    const std::string fit = " (--size fit gives a board that fits)";
     const struct {
         std::vector<const char*> arguments;
         unsigned short height;
         unsigned short width;  // 1 is the narrowest there is; 0 would mean no width known
-        const char* board;     // what the board and the window take
+        std::string board;     // what the board and the window take
         const char* stats;
     } cases[] = {
-        {{"--size", "30x60"},
-         40,
-         40,
-         "30 x 60 cells takes 35 lines of 62 characters, larger than "
-         "the window's 40 lines of 40",
+        {{"--size", "30x60"}, 40, 40,
+         "30 x 60 cells takes 37 lines of 62" + larger + "40 lines of 40" + braille,
          "Rows: 30,\tColumns: 60,"},
-        {{"--size", "30x60"},
-         40,
-         1,
-         "30 x 60 cells takes 35 lines of 62 characters, larger than "
-         "the window's 40 lines of 1",
+        // No board at all fits a window of one column.
+        {{"--size", "30x60"}, 40, 1, "30 x 60 cells takes 37 lines of 62" + larger + "40 lines of 1",
          "Rows: 30,\tColumns: 60,"},
-        {{"--size", "30x60"},
-         34,
-         62,
-         "30 x 60 cells takes 35 lines of 62 characters, larger than "
-         "the window's 34 lines of 62",
+        {{"--size", "30x60"}, 34, 62,
+         "30 x 60 cells takes 37 lines of 62" + larger + "34 lines of 62" + braille,
+         "Rows: 30,\tColumns: 60,"},
+        // Too narrow for it in braille too (32 columns).
+        {{"--size", "30x60"}, 20, 20,
+         "30 x 60 cells takes 37 lines of 62" + larger + "20 lines of 20" + fit,
          "Rows: 30,\tColumns: 60,"},
         // In braille a character holds 4 rows by 2 columns of cells.
-        {{"--size", "77x156", "--cells", "braille"},
-         24,
-         80,
-         "77 x 156 cells takes 25 lines of 80 characters, larger than the window's 24 lines of 80",
+        {{"--size", "77x156", "--cells", "braille"}, 24, 80,
+         "77 x 156 cells takes 27 lines of 80" + larger + "24 lines of 80" + fit,
          "Rows: 77,\tColumns: 156,"},
-        {{"--cells=braille", "--size=76x157"},
-         24,
-         80,
-         "76 x 157 cells takes 24 lines of 81 characters, larger than the window's 24 lines of 80",
+        {{"--cells=braille", "--size=76x157"}, 24, 80,
+         "76 x 157 cells takes 26 lines of 81" + larger + "24 lines of 80" + fit,
          "Rows: 76,\tColumns: 157,"},
     };
     for (const auto& test : cases) {
-        const std::string warning = std::string("life: this board of ") + test.board +
-                                    " (--size fit gives a board that fits)\r\n";
+        const std::string warning = "life: this board of " + test.board + "\r\n";
         SCOPED_TRACE(warning);
         Session session = start(test.arguments, test.width, test.height);
         ASSERT_GT(session.pid, 0);
@@ -877,8 +872,8 @@ TEST(Terminal, NoWarningWhereTheBoardFitsOrNoSizeWasSet) {
         unsigned short height;
         unsigned short width;
     } runs[] = {
-        {{"--size", "30x60"}, 35, 62},
-        {{"--size", "76x156", "--cells", "braille"}, 24, 80},
+        {{"--size", "30x60"}, 37, 62},
+        {{"--size", "68x156", "--cells", "braille"}, 24, 80},
         {{}, 24, 20},
         {{"--cells", "braille"}, 5, 5},
     };
@@ -894,10 +889,11 @@ TEST(Terminal, NoWarningWhereTheBoardFitsOrNoSizeWasSet) {
     }
 }
 
-// --size fit: the largest board that the window shows whole, with its frame
-// and the lines after it (the window's lines - 5 by its columns - 2 cells, or
-// four times the rows and twice the columns in braille), each side at most
-// 1000. The random board is of that size, and no warning comes before it.
+// --size fit: the largest board that every screen shows whole, Animate's
+// frame with the lines after it included (the window's lines - 7 by its
+// columns - 2 cells, or four times the rows and twice the columns in
+// braille), each side at most 1000. The random board is of that size, and
+// no warning comes before it.
 TEST(Terminal, SizeFitGivesTheLargestBoardTheWindowShowsWhole) {
     const struct {
         unsigned short height;
@@ -906,15 +902,15 @@ TEST(Terminal, SizeFitGivesTheLargestBoardTheWindowShowsWhole) {
         const char* stats;
         int frameWidth;  // the characters of the frame's top line
     } cases[] = {
-        {24, 80, "chars", "Rows: 19,\tColumns: 78,", 80},
-        {24, 80, "braille", "Rows: 76,\tColumns: 156,", 80},
-        {300, 1100, "chars", "Rows: 295,\tColumns: 1000,", 1002},
+        {24, 80, "chars", "Rows: 17,\tColumns: 78,", 80},
+        {24, 80, "braille", "Rows: 68,\tColumns: 156,", 80},
+        {300, 1100, "chars", "Rows: 293,\tColumns: 1000,", 1002},
         {300, 1100, "braille", "Rows: 1000,\tColumns: 1000,", 502},
         // Just large enough for a board of 5 x 5.
-        {10, 7, "chars", "Rows: 5,\tColumns: 5,", 7},
+        {12, 7, "chars", "Rows: 5,\tColumns: 5,", 7},
         // Too small for a board of 5 x 5 at one character a cell, not in braille.
-        {9, 6, "braille", "Rows: 16,\tColumns: 8,", 6},
-        {7, 5, "braille", "Rows: 8,\tColumns: 6,", 5},
+        {11, 6, "braille", "Rows: 16,\tColumns: 8,", 6},
+        {9, 5, "braille", "Rows: 8,\tColumns: 6,", 5},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.stats);
@@ -931,7 +927,7 @@ TEST(Terminal, SizeFitGivesTheLargestBoardTheWindowShowsWhole) {
     }
 }
 
-// A window too small for the smallest board is refused in one line that
+// A window too small for the smallest board is refused in a message that
 // gives its size and the room that board takes, and so is a terminal that
 // gives no size (0 is unknown); the program ends with 2.
 TEST(Terminal, SizeFitInAWindowTooSmallOrOfNoSizeIsRefused) {
@@ -945,18 +941,18 @@ TEST(Terminal, SizeFitInAWindowTooSmallOrOfNoSizeIsRefused) {
         const char* cells;
         std::string refusal;
     } cases[] = {
-        {9, 6, "chars",
-         tooSmall + "9 lines by 6 columns is too small for a board of 5 x 5, "
-                    "which takes 10 lines by 7 columns"},
+        {11, 6, "chars",
+         tooSmall + "11 lines by 6 columns is too small for a board of\r\n"
+                    "5 x 5, which takes 12 lines by 7 columns"},
         {24, 6, "chars",
-         tooSmall + "24 lines by 6 columns is too small for a board of 5 x 5, "
-                    "which takes 10 lines by 7 columns"},
-        {6, 80, "braille",
-         tooSmall + "6 lines by 80 columns is too small for a board of 5 x 5, "
-                    "which takes 7 lines by 5 columns"},
+         tooSmall + "24 lines by 6 columns is too small for a board of\r\n"
+                    "5 x 5, which takes 12 lines by 7 columns"},
+        {8, 80, "braille",
+         tooSmall + "8 lines by 80 columns is too small for a board of\r\n"
+                    "5 x 5, which takes 9 lines by 5 columns"},
         {24, 4, "braille",
-         tooSmall + "24 lines by 4 columns is too small for a board of 5 x 5, "
-                    "which takes 7 lines by 5 columns"},
+         tooSmall + "24 lines by 4 columns is too small for a board of\r\n"
+                    "5 x 5, which takes 9 lines by 5 columns"},
         {0, 0, "chars", unknown},
         {24, 0, "braille", unknown},
         {0, 80, "chars", unknown},
@@ -1003,7 +999,7 @@ TEST(Terminal, SizeFitMeasuresTheTerminalOfStandardInput) {
     waitpid(pid, &status, 0);
     close(terminal);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_NE(shown.find("\nRows: 25,\tColumns: 48,"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\nRows: 23,\tColumns: 48,"), std::string::npos) << shown;
 }
 
 }  // namespace

@@ -334,7 +334,7 @@ std::string loadFrom(const std::string& path, BoardRow* board, int& numRows, int
     CinFeed in(path + "\n");
     CoutCapture out;
     ok = loadBoard(board, numRows, numCols);
-    return out.text();
+    return joinedLines(out.text());
 }
 
 const char* const pathPrompt =
