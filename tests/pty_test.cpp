@@ -866,6 +866,49 @@ TEST(Terminal, ABoardLargerThanTheWindowIsShownAfterOneWarning) {
     }
 }
 
+// A refused file's --size loads it; where the window then shows it whole
+// only in braille, the refusal says that too, and not where it shows it in
+// characters already or where standard output is no terminal.
+TEST(Terminal, ARefusalOffersBrailleWhereOnlyBrailleShowsTheBoardWhole) {
+    const TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string file = folder.path() + "/wide.txt";
+    FILE* written = std::fopen(file.c_str(), "w");
+    ASSERT_NE(written, nullptr);
+    std::fputs("25 45\n", written);
+    for (int row = 0; row < 25; ++row) {
+        std::fputs((std::string(45, '*') + "\n").c_str(), written);
+    }
+    std::fclose(written);
+    const std::string refused = " gives 25 rows and 45 columns; this run's board holds at most 23 "
+                                "rows by 43 columns: use --size 25x45 to load it";
+    const struct {
+        unsigned short height;
+        std::string after;
+    } cases[] = {
+        {24, " or --size 25x45 --cells braille to see it whole in this window."},
+        {32, "."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.height);
+        Session session = start({file.c_str()}, 80, test.height);
+        ASSERT_GT(session.pid, 0);
+        answer(session, "The file " + file, "");
+        const size_t from = session.seen;
+        answer(session, "\r\nYou have the following options:", "");
+        // The message's words, wherever its lines break.
+        std::string words = session.screen.substr(from, session.seen - from);
+        for (size_t end = words.find("\r\n"); end != std::string::npos; end = words.find("\r\n")) {
+            words.replace(end, 2, " ");
+        }
+        EXPECT_EQ(words, refused + test.after + " You have the following options:");
+        answer(session, setUpMenu, "3\n");
+        answer(session, pause, "x\n");
+        answer(session, mainMenu, "6\n");
+        EXPECT_EQ(exitStatus(session), 0);
+    }
+}
+
 TEST(Terminal, NoWarningWhereTheBoardFitsOrNoSizeWasSet) {
     const struct {
         std::vector<const char*> arguments;
