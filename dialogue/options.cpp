@@ -149,9 +149,9 @@ int fitToWindow(int& rows, int& cols) {
     if (rows >= leastSetSize && cols >= leastSetSize) {
         return startTheGame;
     }
-    std::cerr << messageLines("life: --size fit: a window of " + std::to_string(window.lines) +
-                              " lines by " + std::to_string(window.columns) +
-                              " columns is too small for a board of " +
+    std::cerr << messageLines("life: --size fit: a window of " + counted(window.lines, "line") +
+                              " by " + counted(window.columns, "column") +
+                              " is too small for a board of " +
                               by(leastSetSize, leastSetSize) + ", which takes " +
                               std::to_string(boardLines(leastSetSize)) + " lines by " +
                               std::to_string(boardColumns(leastSetSize) +

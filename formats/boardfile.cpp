@@ -14,6 +14,10 @@
 
 namespace {
 
+// The first bytes of a gzip file and of a zip archive.
+const char* const gzipMark = "\x1F\x8B";
+const char* const zipMark = "PK\x03\x04";
+
 // --- Telling the formats apart --------------------------------------------------
 
 // Where the first item of a file stands, after the white space before it.
@@ -40,6 +44,10 @@ Lead skipLeadingSpace(std::istream& in) {
 // 1.05, Life 1.06, or RLE with a first comment line.
 bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::string& problem) {
     in.get();
+    if (in.peek() == 'M' && takeText(in, "MCell")) {
+        problem = "is an MCell file (.mcl), a format this program does not read";
+        return false;
+    }
     if (in.peek() != 'L') {
         return readRle(in, line, true, pattern, problem);
     }
@@ -53,6 +61,15 @@ bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::strin
     return readRle(in, line + 1, false, pattern, problem);
 }
 
+// True if the text begins as a compressed file does, by the bytes that gzip
+// and zip write first. A mark's first byte begins no board format, so the
+// bytes taken on the way to a mismatch leave a file that holds no board.
+bool takeCompressedMark(std::istream& in) {
+    const int first = in.peek();
+    return (first == static_cast<unsigned char>(gzipMark[0]) && takeText(in, gzipMark)) ||
+           (first == zipMark[0] && takeText(in, zipMark));
+}
+
 // What a file's text held: nothing that is a board, a board in the
 // program's own format, or a pattern still to be placed.
 enum class Held { nothing, board, pattern };
@@ -63,6 +80,14 @@ enum class Held { nothing, board, pattern };
 // on files that the own format would refuse.
 Held readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols, Pattern& pattern,
                   std::string& problem) {
+    const int start = in.peek();
+    if (start == static_cast<unsigned char>(gzipMark[0]) || start == zipMark[0]) {
+        problem = takeCompressedMark(in)
+                      ? "is compressed (gzip or zip): unpack it first, then load the board file "
+                        "inside"
+                      : "does not hold a board";
+        return Held::nothing;
+    }
     const Lead lead = skipLeadingSpace(in);
     const int first = in.peek();
     if (isDigit(first) || first == '+' || first == '-') {
