@@ -91,8 +91,7 @@ void warnIfLargerThanWindow(int numRows, int numCols) {
                                   std::to_string(lines) + " lines of " + std::to_string(columns) +
                                   " characters, larger than the window's " +
                                   std::to_string(window.lines) + " lines of " +
-                                  std::to_string(window.columns) +
-                                  offer(window, numRows, numCols))
+                                  std::to_string(window.columns) + offer(window, numRows, numCols))
                   << std::endl;
     }
 }

@@ -149,14 +149,13 @@ int fitToWindow(int& rows, int& cols) {
     if (rows >= leastSetSize && cols >= leastSetSize) {
         return startTheGame;
     }
-    std::cerr << messageLines("life: --size fit: a window of " + counted(window.lines, "line") +
-                              " by " + counted(window.columns, "column") +
-                              " is too small for a board of " +
-                              by(leastSetSize, leastSetSize) + ", which takes " +
-                              std::to_string(boardLines(leastSetSize)) + " lines by " +
-                              std::to_string(boardColumns(leastSetSize) +
-                                             (window.lastColumnWraps ? 1 : 0)) +
-                              " columns")
+    std::cerr << messageLines(
+                     "life: --size fit: a window of " + counted(window.lines, "line") + " by " +
+                     counted(window.columns, "column") + " is too small for a board of " +
+                     by(leastSetSize, leastSetSize) + ", which takes " +
+                     std::to_string(boardLines(leastSetSize)) + " lines by " +
+                     std::to_string(boardColumns(leastSetSize) + (window.lastColumnWraps ? 1 : 0)) +
+                     " columns")
               << std::endl;
     return usageError;
 }

@@ -100,8 +100,7 @@ std::string tooLargeForRun(long long rows, long long cols) {
     // each side at least as large as the run has it now.
     const long long loadRows = rows > mostRows ? rows : mostRows;
     const long long loadCols = cols > mostCols ? cols : mostCols;
-    const std::string size =
-        "--size " + std::to_string(loadRows) + "x" + std::to_string(loadCols);
+    const std::string size = "--size " + std::to_string(loadRows) + "x" + std::to_string(loadCols);
     // The size that loads it may make a board this window shows whole only in braille.
     const std::string braille =
         onlyBrailleShowsWhole(static_cast<int>(loadRows), static_cast<int>(loadCols))

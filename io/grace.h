@@ -15,9 +15,9 @@ constexpr long long nextRepeatMilliseconds = 150;
 
 // The presses since the last stop, in milliseconds of a steady clock.
 struct Grace {
-    bool open = false;         // a stop was taken, and no new step began since
-    bool repeated = false;     // a press after the stop has belonged to it
-    long long lastPress = 0;   // the stop, or the last press that belonged to it
+    bool open = false;        // a stop was taken, and no new step began since
+    bool repeated = false;    // a press after the stop has belonged to it
+    long long lastPress = 0;  // the stop, or the last press that belonged to it
 };
 
 // A Ctrl-C at now stopped a step: the presses after it may belong to it.

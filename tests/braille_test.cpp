@@ -176,8 +176,8 @@ TEST(Window, ABoardTakesItsCellsAndSevenLinesAndTwoColumns) {
         int cells;
         int lines;
         int columns;
-    } cases[] = {{CellMode::chars, 5, 12, 7},  {CellMode::chars, 1000, 1007, 1002},
-                 {CellMode::braille, 5, 9, 5}, {CellMode::braille, 8, 9, 6},
+    } cases[] = {{CellMode::chars, 5, 12, 7},   {CellMode::chars, 1000, 1007, 1002},
+                 {CellMode::braille, 5, 9, 5},  {CellMode::braille, 8, 9, 6},
                  {CellMode::braille, 9, 10, 7}, {CellMode::braille, 1000, 257, 502}};
     for (const auto& test : cases) {
         setCellMode(test.mode);

@@ -828,24 +828,37 @@ TEST(Terminal, ABoardLargerThanTheWindowIsShownAfterOneWarning) {
         std::string board;     // what the board and the window take
         const char* stats;
     } cases[] = {
-        {{"--size", "30x60"}, 40, 40,
+        {{"--size", "30x60"},
+         40,
+         40,
          "30 x 60 cells takes 37 lines of 62" + larger + "40 lines of 40" + braille,
          "Rows: 30,\tColumns: 60,"},
         // No board at all fits a window of one column.
-        {{"--size", "30x60"}, 40, 1, "30 x 60 cells takes 37 lines of 62" + larger + "40 lines of 1",
+        {{"--size", "30x60"},
+         40,
+         1,
+         "30 x 60 cells takes 37 lines of 62" + larger + "40 lines of 1",
          "Rows: 30,\tColumns: 60,"},
-        {{"--size", "30x60"}, 34, 62,
+        {{"--size", "30x60"},
+         34,
+         62,
          "30 x 60 cells takes 37 lines of 62" + larger + "34 lines of 62" + braille,
          "Rows: 30,\tColumns: 60,"},
         // Too narrow for it in braille too (32 columns).
-        {{"--size", "30x60"}, 20, 20,
+        {{"--size", "30x60"},
+         20,
+         20,
          "30 x 60 cells takes 37 lines of 62" + larger + "20 lines of 20" + fit,
          "Rows: 30,\tColumns: 60,"},
         // In braille a character holds 4 rows by 2 columns of cells.
-        {{"--size", "77x156", "--cells", "braille"}, 24, 80,
+        {{"--size", "77x156", "--cells", "braille"},
+         24,
+         80,
          "77 x 156 cells takes 27 lines of 80" + larger + "24 lines of 80" + fit,
          "Rows: 77,\tColumns: 156,"},
-        {{"--cells=braille", "--size=76x157"}, 24, 80,
+        {{"--cells=braille", "--size=76x157"},
+         24,
+         80,
          "76 x 157 cells takes 26 lines of 81" + larger + "24 lines of 80" + fit,
          "Rows: 76,\tColumns: 157,"},
     };
@@ -880,8 +893,9 @@ TEST(Terminal, ARefusalOffersBrailleWhereOnlyBrailleShowsTheBoardWhole) {
         std::fputs((std::string(45, '*') + "\n").c_str(), written);
     }
     std::fclose(written);
-    const std::string refused = " gives 25 rows and 45 columns; this run's board holds at most 23 "
-                                "rows by 43 columns: use --size 25x45 to load it";
+    const std::string refused =
+        " gives 25 rows and 45 columns; this run's board holds at most 23 "
+        "rows by 43 columns: use --size 25x45 to load it";
     const struct {
         unsigned short height;
         std::string after;
