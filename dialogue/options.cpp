@@ -149,13 +149,15 @@ int fitToWindow(int& rows, int& cols) {
     if (rows >= leastSetSize && cols >= leastSetSize) {
         return startTheGame;
     }
+    // The board's size is kept on one line, as a name is.
     std::cerr << messageLines(
                      "life: --size fit: a window of " + counted(window.lines, "line") + " by " +
-                     counted(window.columns, "column") + " is too small for a board of " +
-                     by(leastSetSize, leastSetSize) + ", which takes " +
-                     std::to_string(boardLines(leastSetSize)) + " lines by " +
-                     std::to_string(boardColumns(leastSetSize) + (window.lastColumnWraps ? 1 : 0)) +
-                     " columns")
+                         counted(window.columns, "column") + " is too small for a board of ",
+                     by(leastSetSize, leastSetSize),
+                     ", which takes " + std::to_string(boardLines(leastSetSize)) + " lines by " +
+                         std::to_string(boardColumns(leastSetSize) +
+                                        (window.lastColumnWraps ? 1 : 0)) +
+                         " columns")
               << std::endl;
     return usageError;
 }

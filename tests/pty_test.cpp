@@ -1008,8 +1008,8 @@ TEST(Terminal, SizeFitInAWindowTooSmallOrOfNoSizeIsRefused) {
          tooSmall + "8 lines by 80 columns is too small for a board of\r\n"
                     "5 x 5, which takes 9 lines by 5 columns"},
         {1, 1, "chars",
-         tooSmall + "1 line by 1 column is too small for a board of 5 x 5, which takes 12 "
-                    "lines\r\nby 7 columns"},
+         tooSmall + "1 line by 1 column is too small for a board of\r\n"
+                    "5 x 5, which takes 12 lines by 7 columns"},
         {24, 4, "braille",
          tooSmall + "24 lines by 4 columns is too small for a board of\r\n"
                     "5 x 5, which takes 9 lines by 5 columns"},
