@@ -6,6 +6,7 @@
 #include "formats/characters.h"
 #include "formats/life105.h"
 #include "formats/life106.h"
+#include "formats/messages.h"
 #include "formats/ownformat.h"
 #include "formats/placement.h"
 #include "formats/plaintext.h"
@@ -129,7 +130,11 @@ bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
     int cols = 0;
     const Held held = readByFormat(in, cells, rows, cols, pattern, problem);
     if (text.failed()) {
+        // A stream that fails may leave no errno value to name.
         problem = readError;
+        if (text.failure() != 0) {
+            problem += ": " + systemReason(text.failure());
+        }
         return false;
     }
     if (held == Held::nothing) {

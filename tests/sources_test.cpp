@@ -521,7 +521,8 @@ TEST(DataFile, ARegularFileThatCannotBeReadIsRefused) {
     int numCols = 4;
     bool ok = true;
     EXPECT_EQ(loadFrom("/proc/self/mem", board, numRows, numCols, ok),
-              pathPrompt + std::string("The file /proc/self/mem could not be read.\n"));
+              pathPrompt + std::string("The file /proc/self/mem could not be read: input/output "
+                                       "error.\n"));
     EXPECT_FALSE(ok);
 }
 
