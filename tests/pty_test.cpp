@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -982,6 +983,29 @@ TEST(Terminal, SizeFitGivesTheLargestBoardTheWindowShowsWhole) {
         EXPECT_EQ(exitStatus(session), 0);
         EXPECT_EQ(session.screen.find("life: "), std::string::npos) << session.screen;
     }
+}
+
+// A window that shrinks under --size fit: the next board shown is larger
+// than the new window, and the line names that window, not the one the
+// run was measured in.
+TEST(Terminal, AWindowThatShrinksUnderSizeFitIsNamedAsItIsNow) {
+    Session session = start({"--size", "fit"}, 80, 24);
+    ASSERT_GT(session.pid, 0);
+    answer(session, setUpMenu, "4\n");
+    answer(session, "Rows: 17,\tColumns: 78,", "");
+    winsize smaller{};
+    smaller.ws_row = 20;
+    smaller.ws_col = 80;
+    ASSERT_EQ(ioctl(session.fd, TIOCSWINSZ, &smaller), 0);
+    answer(session, pause, "x\n");
+    answer(session, mainMenu, "3\n");
+    answer(session,
+           "life: this board of 17 x 78 cells takes 24 lines of 80 characters, larger than\r\n"
+           "the window's 20 lines of 80 (--cells braille shows it whole in this window)\r\n",
+           "");
+    answer(session, pause, "x\n");
+    answer(session, mainMenu, "6\n");
+    EXPECT_EQ(exitStatus(session), 0);
 }
 
 // A window too small for the smallest board is refused in a message that
