@@ -9,14 +9,6 @@
 
 namespace {
 
-// The screen that takes the most lines is Animate's frame: the frame's top
-// and bottom lines, the empty line after the board and three more, and the
-// line the cursor then stands on. A board of R rows takes R + 7 lines, and
-// with fewer its top scrolls away at every frame.
-constexpr int linesBesideCells = 7;
-// The frame's left and right columns.
-constexpr int columnsBesideCells = 2;
-
 // The largest count of cells whose room, each of cellsEach characters but
 // the last, fits in room characters; at most largestSetSize.
 int mostCells(int room, int cellsEach) {

@@ -4,11 +4,19 @@
 //
 // A board of the size --size set may be wider or taller than the window: its
 // lines would wrap, or its top would scroll away. Before such a board is
-// shown, a line on standard error says so, once in the run; the board is
+// shown, a message on standard error says so, once in the run; the board is
 // shown all the same, as output to a file or a pipe needs it whole.
 #pragma once
 
 #include "board/window.h"
+
+// The screen that takes the most lines is Animate's frame: the frame's top
+// and bottom lines, the empty line after the board and three more, and the
+// line the cursor then stands on. A board of R rows takes R + 7 lines, and
+// with fewer its top scrolls away at every frame.
+constexpr int linesBesideCells = 7;
+// The frame's left and right columns.
+constexpr int columnsBesideCells = 2;
 
 // The lines of the window a board of numRows rows takes on its tallest
 // screen, an Animate frame: its frame, the empty line and four more.

@@ -42,7 +42,10 @@ std::string usage() {
            "                    file); random boards, and patterns along a side their\n"
            "                    plane leaves open, are then ROWS x COLS\n"
            "  --size fit        the largest board the window shows whole on every screen,\n"
-           "                    Animate's included: its lines - 7 rows by its columns - 2\n"
+           "                    Animate's included: its lines - " +
+           std::to_string(linesBesideCells) + " rows by its columns - " +
+           std::to_string(columnsBesideCells) +
+           "\n"
            "  --cells braille   a braille character shows " +
            std::to_string(brailleBlockRows) + " rows by " + std::to_string(brailleBlockCols) +
            " columns of cells\n"
