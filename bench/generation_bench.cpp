@@ -192,13 +192,17 @@ void writeTurn(benchmark::State& state) {
 BENCHMARK(writeTurn)->Args(sizes[0])->Args(sizes[1])->Args(sizes[2]);
 
 // The table as usual, then the ratios from the least CPU time per
-// iteration of each benchmark.
+// iteration of each benchmark. With --benchmark_report_aggregates_only the
+// runs come as aggregates alone: their medians count then.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
     void ReportRuns(const std::vector<Run>& reports) override {
         ConsoleReporter::ReportRuns(reports);
         for (const Run& run : reports) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) {
+            const bool counted =
+                run.run_type == Run::RT_Iteration ||
+                (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median");
+            if (!counted || run.error_occurred || run.iterations == 0) {
                 continue;
             }
             const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);

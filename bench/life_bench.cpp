@@ -59,7 +59,7 @@ void readBoardFile(benchmark::State& state) {
     std::string problem;
     for (auto _ : state) {
         // Read as the program reads a file: its bytes in blocks, then decoded and read.
-        MemoryBytes bytes{text.data(), text.size(), 0, false};
+        MemoryBytes bytes{text.data(), text.size(), 0, 0, false};
         int rows = 0;
         int cols = 0;
         benchmark::DoNotOptimize(readBoardFile(readMemory, &bytes, board, rows, cols, problem));

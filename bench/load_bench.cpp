@@ -22,7 +22,7 @@ void loadFile(benchmark::State& state, const loadtexts::Format& format) {
     setRunSize(loadtexts::side, loadtexts::side);
     std::string problem;
     for (auto _ : state) {
-        MemoryBytes memory{bytes.data(), bytes.size(), 0, false};
+        MemoryBytes memory{bytes.data(), bytes.size(), 0, 0, false};
         int rows = 0;
         int cols = 0;
         if (readBoardFile(readMemory, &memory, board, rows, cols, problem) != FileRead::loaded) {
@@ -40,7 +40,7 @@ void copyBytes(benchmark::State& state) {
     const std::string bytes = loadtexts::ownFormat();
     static char block[64 * 1024];
     for (auto _ : state) {
-        MemoryBytes memory{bytes.data(), bytes.size(), 0, false};
+        MemoryBytes memory{bytes.data(), bytes.size(), 0, 0, false};
         while (readMemory(&memory, block, sizeof block) > 0) {
             benchmark::DoNotOptimize(block);
         }

@@ -11,11 +11,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# CMake's own default generator, as the other build commands use: Ninja is
+# not among the prerequisites. At most 4 jobs, as on a shared machine.
 build=build-release
-generator=()
-[[ -f $build/CMakeCache.txt ]] || generator=(-G Ninja)
-cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j6 --target life load_measure >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --parallel 4 --target life load_measure >/dev/null
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT

@@ -1,17 +1,13 @@
 #include "board/fit.h"
 
 #include <iostream>
+#include <string>
 
 #include "board/cellmode.h"
 #include "board/limits.h"
+#include "board/textlines.h"
 
 namespace {
-
-// The frame's top and bottom lines, the empty line after the board, the
-// statistics line and the prompt: a board of R rows takes R + 5 lines.
-constexpr int linesBesideCells = 5;
-// The frame's left and right columns.
-constexpr int columnsBesideCells = 2;
 
 // The largest count of cells whose room, each of cellsEach characters but
 // the last, fits in room characters; at most largestSetSize.
@@ -23,6 +19,33 @@ int mostCells(int room, int cellsEach) {
 // The columns a line may fill without wrapping.
 int usableColumns(const WindowSize& window) {
     return window.columns - (window.lastColumnWraps ? 1 : 0);
+}
+
+bool showsWhole(const WindowSize& window, int lines, int columns) {
+    return lines <= window.lines && columns <= usableColumns(window);
+}
+
+int blocks(int cells, int each) { return (cells + each - 1) / each; }
+
+// True if the run shows cells as characters, and the window would show a
+// board of numRows by numCols whole in braille.
+bool brailleWouldShow(const WindowSize& window, int numRows, int numCols) {
+    return cellMode() == CellMode::chars &&
+           showsWhole(window, blocks(numRows, brailleBlockRows) + linesBesideCells,
+                      blocks(numCols, brailleBlockCols) + columnsBesideCells);
+}
+
+// What the window line offers a board the window cannot show whole: braille
+// where that shows it, else --size fit where the window holds a board at all.
+std::string offer(const WindowSize& window, int numRows, int numCols) {
+    if (brailleWouldShow(window, numRows, numCols)) {
+        return " (--cells braille shows it whole in this window)";
+    }
+    int rows = 0;
+    int cols = 0;
+    fitWindow(window, rows, cols);
+    return rows >= leastSetSize && cols >= leastSetSize ? " (--size fit gives a board that fits)"
+                                                        : "";
 }
 
 }  // namespace
@@ -53,11 +76,21 @@ void warnIfLargerThanWindow(int numRows, int numCols) {
     }
     const int lines = boardLines(numRows);
     const int columns = boardColumns(numCols);
-    if (lines > window.lines || columns > usableColumns(window)) {
+    if (!showsWhole(window, lines, columns)) {
         warned = true;
-        std::cerr << "life: this board of " << numRows << " x " << numCols << " cells takes "
-                  << lines << " lines of " << columns << " characters, larger than the window's "
-                  << window.lines << " lines of " << window.columns
-                  << " (--size fit gives a board that fits)" << std::endl;
+        std::cerr << messageLines("life: this board of " + std::to_string(numRows) + " x " +
+                                  std::to_string(numCols) + " cells takes " +
+                                  std::to_string(lines) + " lines of " + std::to_string(columns) +
+                                  " characters, larger than the window's " +
+                                  std::to_string(window.lines) + " lines of " +
+                                  std::to_string(window.columns) + offer(window, numRows, numCols))
+                  << std::endl;
     }
+}
+
+bool onlyBrailleShowsWhole(int numRows, int numCols) {
+    WindowSize window;
+    return readWindow(window, false) == WindowFound::known &&
+           !showsWhole(window, boardLines(numRows), boardColumns(numCols)) &&
+           brailleWouldShow(window, numRows, numCols);
 }

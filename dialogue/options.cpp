@@ -7,6 +7,7 @@
 #include "board/fit.h"
 #include "board/grid.h"
 #include "board/limits.h"
+#include "board/textlines.h"
 #include "board/windowsize.h"
 #include "dialogue/runoptions.h"
 #include "formats/messages.h"
@@ -43,7 +44,11 @@ std::string usage() {
            " from a\n"
            "                    file); random boards, and patterns along a side their\n"
            "                    plane leaves open, are then ROWS x COLS\n"
-           "  --size fit        the largest board the window shows whole\n"
+           "  --size fit        the largest board the window shows whole on every screen,\n"
+           "                    Animate's included: its lines - " +
+           std::to_string(linesBesideCells) + " rows by its columns - " +
+           std::to_string(columnsBesideCells) +
+           "\n"
            "  --cells braille   a braille character shows " +
            std::to_string(brailleBlockRows) + " rows by " + std::to_string(brailleBlockCols) +
            " columns of cells\n"
@@ -161,10 +166,15 @@ int fitToWindow(int& rows, int& cols) {
     if (rows >= leastSetSize && cols >= leastSetSize) {
         return startTheGame;
     }
-    std::cerr << "life: --size fit: a window of " << window.lines << " lines by " << window.columns
-              << " columns is too small for a board of " << by(leastSetSize, leastSetSize)
-              << ", which takes " << boardLines(leastSetSize) << " lines by "
-              << boardColumns(leastSetSize) + (window.lastColumnWraps ? 1 : 0) << " columns"
+    // The board's size is kept on one line, as a name is.
+    std::cerr << messageLines(
+                     "life: --size fit: a window of " + counted(window.lines, "line") + " by " +
+                         counted(window.columns, "column") + " is too small for a board of ",
+                     by(leastSetSize, leastSetSize),
+                     ", which takes " + std::to_string(boardLines(leastSetSize)) + " lines by " +
+                         std::to_string(boardColumns(leastSetSize) +
+                                        (window.lastColumnWraps ? 1 : 0)) +
+                         " columns")
               << std::endl;
     return usageError;
 }

@@ -7,6 +7,7 @@
 #include "formats/cursor.h"
 #include "formats/life105.h"
 #include "formats/life106.h"
+#include "formats/messages.h"
 #include "formats/ownformat.h"
 #include "formats/placement.h"
 #include "formats/plaintext.h"
@@ -14,6 +15,10 @@
 #include "formats/scanner.h"
 
 namespace {
+
+// The first bytes of a gzip file and of a zip archive.
+const char* const gzipMark = "\x1F\x8B";
+const char* const zipMark = "PK\x03\x04";
 
 // --- Telling the formats apart --------------------------------------------------
 
@@ -26,7 +31,12 @@ struct Lead {
 // Reads a pattern file whose first line, number line, begins with '#': Life
 // 1.05, Life 1.06, or RLE with a first comment line.
 bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::string& problem) {
-    if (takeAndLook(in) != 'L') {
+    const int afterHash = takeAndLook(in);
+    if (afterHash == 'M' && takeText(in, "MCell")) {
+        problem = "is an MCell file (.mcl), a format this program does not read";
+        return false;
+    }
+    if (lookAt(in) != 'L') {
         return readRle(in, line, true, pattern, problem);
     }
     if (takeText(in, "Life 1.0") && (lookAt(in) == '5' || lookAt(in) == '6')) {
@@ -39,6 +49,15 @@ bool readHashFile(std::istream& in, long long line, Pattern& pattern, std::strin
     return readRle(in, line + 1, false, pattern, problem);
 }
 
+// True if the text begins as a compressed file does, by the bytes that gzip
+// and zip write first. A mark's first byte begins no board format, so the
+// bytes taken on the way to a mismatch leave a file that holds no board.
+bool takeCompressedMark(std::istream& in) {
+    const int first = lookAt(in);
+    return (first == static_cast<unsigned char>(gzipMark[0]) && takeText(in, gzipMark)) ||
+           (first == zipMark[0] && takeText(in, zipMark));
+}
+
 // What was found in a file's text: nothing that is a board, a board in the
 // program's own format, or a pattern still to be placed.
 enum class Found { nothing, board, pattern };
@@ -49,6 +68,14 @@ enum class Found { nothing, board, pattern };
 // on files that the own format would refuse.
 Found readByFormat(std::istream& in, BoardRow* board, int& numRows, int& numCols, Pattern& pattern,
                    std::string& problem) {
+    const int start = lookAt(in);
+    if (start == static_cast<unsigned char>(gzipMark[0]) || start == zipMark[0]) {
+        problem = takeCompressedMark(in)
+                      ? "is compressed (gzip or zip): unpack it first, then load the board file "
+                        "inside"
+                      : "does not hold a board";
+        return Found::nothing;
+    }
     Lead lead{1, 0};
     const int first = skipSpace(in, lead.line, &lead.blank);
     if (isDigit(first) || first == '+' || first == '-') {
@@ -90,7 +117,11 @@ bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
     int cols = 0;
     const Found found = readByFormat(in, cells, rows, cols, pattern, problem);
     if (text.failed()) {
+        // A stream that fails may leave no errno value to name.
         problem = readError;
+        if (text.failure() != 0) {
+            problem += ": " + systemReason(text.failure());
+        }
         return false;
     }
     if (found == Found::nothing) {

@@ -1,5 +1,6 @@
 #include "formats/decoder.h"
 
+#include <cerrno>
 #include <cstring>
 #include <istream>
 
@@ -28,8 +29,15 @@ int TextBuffer::rawByte() {
     }
     if (blockAt_ == blockEnd_) {
         // After a failure nothing more is read: the text ends there.
-        const long got = failed_ ? 0 : read_(source_, block_, blockSize_);
-        failed_ = failed_ || got < 0;
+        if (failed_) {
+            return eof;
+        }
+        errno = 0;
+        const long got = read_(source_, block_, blockSize_);
+        if (got < 0) {
+            failed_ = true;
+            failure_ = errno;
+        }
         if (got <= 0) {
             return eof;
         }

@@ -15,11 +15,13 @@
 using ReadBytes = long (*)(void* source, char* buffer, std::size_t size);
 
 // The decoded text of a file, read from a source through read, blockSize
-// bytes at a time. A read that fails ends the text there and sets failed.
+// bytes at a time. A read that fails ends the text there and sets failed,
+// with the errno value it left, or 0 where it left none.
 class TextBuffer : public std::streambuf {
  public:
     TextBuffer(ReadBytes read, void* source, std::size_t blockSize);
     [[nodiscard]] bool failed() const { return failed_; }
+    [[nodiscard]] int failure() const { return failure_; }
 
  protected:
     int_type underflow() override;
@@ -43,6 +45,7 @@ class TextBuffer : public std::streambuf {
     void* source_;
     std::size_t blockSize_;
     bool failed_ = false;
+    int failure_ = 0;
     Encoding encoding_ = Encoding::unknown;
     char block_[4096] = {};
     std::size_t blockAt_ = 0;

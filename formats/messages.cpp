@@ -3,6 +3,7 @@
 #include <cstring>
 #include <istream>
 
+#include "board/fit.h"
 #include "board/limits.h"
 #include "formats/cursor.h"
 
@@ -98,8 +99,15 @@ std::string tooLargeForRun(long long rows, long long cols) {
     }
     // --size holds for the whole run, so the size that loads the file keeps
     // each side at least as large as the run has it now.
-    return most + ": use --size " + std::to_string(rows > mostRows ? rows : mostRows) + "x" +
-           std::to_string(cols > mostCols ? cols : mostCols) + " to load it";
+    const long long loadRows = rows > mostRows ? rows : mostRows;
+    const long long loadCols = cols > mostCols ? cols : mostCols;
+    const std::string size = "--size " + std::to_string(loadRows) + "x" + std::to_string(loadCols);
+    // The size that loads it may make a board this window shows whole only in braille.
+    const std::string braille =
+        onlyBrailleShowsWhole(static_cast<int>(loadRows), static_cast<int>(loadCols))
+            ? " or " + size + " --cells braille to see it whole in this window"
+            : "";
+    return most + ": use " + size + " to load it" + braille;
 }
 
 std::string lineName(long long line) { return "line " + std::to_string(line); }

@@ -13,7 +13,8 @@
 // How a refusal of a board or pattern of rows by cols goes on, after naming both sides: the
 // largest board this run allows and the --size that loads it, "; this run's board holds at
 // most 23 rows by 43 columns: use --size 30x43 to load it", or, where no board is that large,
-// that 1000 by 1000 is the largest.
+// that 1000 by 1000 is the largest. Where standard output is a terminal whose window shows that
+// board whole only in braille, the --size that loads it is offered with --cells braille too.
 std::string tooLargeForRun(long long rows, long long cols);
 
 // "line N", as a message names line number line of a file.

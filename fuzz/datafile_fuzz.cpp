@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int numCols = -1;
     std::string problem;
     // Read as the program reads a file: its bytes in blocks, then decoded and read.
-    MemoryBytes bytes{reinterpret_cast<const char*>(data), size, 0, false};
+    MemoryBytes bytes{reinterpret_cast<const char*>(data), size, 0, 0, false};
 
     if (readBoardFile(readMemory, &bytes, board, numRows, numCols, problem) != FileRead::loaded) {
         if (problem.empty() || numRows != -1 || numCols != -1 || !sameGrid(board, before)) {

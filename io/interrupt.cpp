@@ -7,6 +7,7 @@
 #include "board/winapi.h"
 #include "io/console.h"
 #include "io/ending.h"
+#include "io/grace.h"
 #ifndef _WIN32
 #include <sys/select.h>
 
@@ -28,31 +29,35 @@ std::atomic<bool> endAsked{false};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
               "a signal handler may only touch lock-free atomics");
 
-// When the last Ctrl-C that was taken came, in milliseconds of a steady
-// clock. Only the handler uses these (atomic for Windows, where two events
-// may come on two threads).
-std::atomic<long long> lastTaken{0};
-std::atomic<bool> anyTaken{false};
-
-constexpr long long graceMilliseconds = 500;
+// The presses after the last stop, as grace.h counts them. Only the handler
+// changes them but for beginStep, which closes the grace (atomic for
+// Windows, where two events may come on two threads).
+std::atomic<bool> graceOpen{false};
+std::atomic<bool> graceRepeated{false};
+std::atomic<long long> lastPress{0};
 
 enum class Verdict { absorbed, cancels, ends };
 
 // What a Ctrl-C that comes at now does.
 Verdict judge(long long now) {
     ++interrupts;
-    if (anyTaken && now - lastTaken < graceMilliseconds) {
-        // Part of the press that was taken: a held key keeps it going.
-        lastTaken = now;
-        return Verdict::absorbed;
+    Grace grace;
+    grace.open = graceOpen;
+    grace.repeated = graceRepeated;
+    grace.lastPress = lastPress;
+    const bool belongs = belongsToStop(grace, now);
+    Verdict verdict = Verdict::absorbed;
+    if (!belongs && !underway) {
+        verdict = Verdict::ends;
+    } else if (!belongs) {
+        openGrace(grace, now);
+        cancelled = true;
+        verdict = Verdict::cancels;
     }
-    if (!underway) {
-        return Verdict::ends;
-    }
-    lastTaken = now;
-    anyTaken = true;
-    cancelled = true;
-    return Verdict::cancels;
+    graceRepeated = grace.repeated;
+    lastPress = grace.lastPress;
+    graceOpen = grace.open;
+    return verdict;
 }
 
 #ifdef _WIN32
@@ -118,7 +123,12 @@ void catchInterrupts() {
 #endif
 }
 
-void beginStep() { underway = true; }
+void beginStep() {
+    // The choice that began it was answered after the stop: a Ctrl-C now is
+    // a new press, not the old key still held.
+    graceOpen = false;
+    underway = true;
+}
 
 bool stepCancelled() { return cancelled; }
 

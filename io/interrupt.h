@@ -5,10 +5,9 @@
 // and the main menu comes back. At the main menu, and during the first
 // set-up, there is nothing to go back to: Ctrl-C ends the program by the
 // signal itself, so that a calling shell sees an interrupted program. The
-// Ctrl-Cs that come within half a second of one that was taken (a quick
-// double press, a key held down) belong to it and do nothing more. Where
-// work waits for the end (ending.h), a Ctrl-C that ends the program does it
-// first.
+// Ctrl-Cs that are plainly the same key pressed twice or held down (grace.h)
+// belong to the one that stopped the step and do nothing more. Where work
+// waits for the end (ending.h), a Ctrl-C that ends the program does it first.
 //
 // On POSIX systems a Ctrl-C breaks off a wait for input by the signal
 // itself: SIGINT is let in only while pselect() waits, so one that comes

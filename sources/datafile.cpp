@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include "board/textlines.h"
 #include "formats/messages.h"
 #include "io/interrupt.h"
 #include "io/pathword.h"
@@ -164,11 +165,13 @@ bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& 
         case FileRead::loaded:
             return true;
         case FileRead::notOpened:
-            std::cout << "The file " << shownText(path) << " could not be opened: " << problem
-                      << hint << "." << std::endl;
+            std::cout << messageLines("The file ", shownText(path),
+                                      " could not be opened: " + problem + hint + ".")
+                      << std::endl;
             return false;
         case FileRead::refused:
-            std::cout << "The file " << shownText(path) << " " << problem << "." << std::endl;
+            std::cout << messageLines("The file ", shownText(path), " " + problem + ".")
+                      << std::endl;
             return false;
         case FileRead::cancelled:
             return false;

@@ -1,10 +1,9 @@
 #include "sources/filebytes.h"
 
+#include <cerrno>
 #include <istream>
 #ifndef _WIN32
 #include <unistd.h>
-
-#include <cerrno>
 #endif
 
 #include "formats/boardfile.h"
@@ -24,10 +23,11 @@ char fileBytes[largestFile + 1];
 
 // How reading a file's bytes ended: how many came, and what the read gave
 // after them (0 at the end of the file or at the limit, negative where it
-// failed), or the step cancelled.
+// failed, with errno's value then), or the step cancelled.
 struct BytesRead {
     std::size_t size;
     long end;
+    int failure;
     bool cancelled;
 };
 
@@ -39,16 +39,17 @@ BytesRead readBytes(ReadBytes read, void* file) {
     std::size_t size = 0;
     while (size < most) {
         if (stepCancelled()) {
-            return {size, -1, true};
+            return {size, -1, 0, true};
         }
         const std::size_t room = most - size < fileBlock ? most - size : fileBlock;
+        errno = 0;
         const long got = read(file, fileBytes + size, room);
         if (got <= 0) {
-            return {size, got, false};
+            return {size, got, got < 0 ? errno : 0, false};
         }
         size += static_cast<std::size_t>(got);
     }
-    return {size, 0, false};
+    return {size, 0, 0, false};
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ FileRead readBoardFile(ReadBytes read, void* file, BoardRow* board, int& numRows
     // the file would have.
     const bool tooLarge = bytes.size > static_cast<std::size_t>(largestFile);
     MemoryBytes memory{fileBytes, tooLarge ? static_cast<std::size_t>(largestFile) : bytes.size,
-                       tooLarge || bytes.end < 0 ? -1 : 0, false};
+                       tooLarge || bytes.end < 0 ? -1 : 0, tooLarge ? 0 : bytes.failure, false};
     TextBuffer text(readMemory, &memory, fileBlock);
     if (readBoard(text, board, numRows, numCols, problem)) {
         return FileRead::loaded;

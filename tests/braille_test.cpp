@@ -170,15 +170,15 @@ TEST_F(BrailleTest, TheSmallestAndTheLargestBoardsKeepTheirFrame) {
 
 // --- The room a board takes, and --size fit ------------------------------------
 
-TEST(Window, ABoardTakesItsCellsAndFiveLinesAndTwoColumns) {
+TEST(Window, ABoardTakesItsCellsAndSevenLinesAndTwoColumns) {
     const struct {
         CellMode mode;
         int cells;
         int lines;
         int columns;
-    } cases[] = {{CellMode::chars, 5, 10, 7},  {CellMode::chars, 1000, 1005, 1002},
-                 {CellMode::braille, 5, 7, 5}, {CellMode::braille, 8, 7, 6},
-                 {CellMode::braille, 9, 8, 7}, {CellMode::braille, 1000, 255, 502}};
+    } cases[] = {{CellMode::chars, 5, 12, 7},   {CellMode::chars, 1000, 1007, 1002},
+                 {CellMode::braille, 5, 9, 5},  {CellMode::braille, 8, 9, 6},
+                 {CellMode::braille, 9, 10, 7}, {CellMode::braille, 1000, 257, 502}};
     for (const auto& test : cases) {
         setCellMode(test.mode);
         EXPECT_EQ(boardLines(test.cells), test.lines) << test.cells;
@@ -194,16 +194,17 @@ TEST(Window, FitGivesTheLargestBoardTheWindowShowsWhole) {
         int rows;
         int cols;
     } cases[] = {
-        {CellMode::chars, {24, 80, false}, 19, 78},
-        {CellMode::chars, {24, 80, true}, 19, 77},  // a line as wide as the window wraps
-        {CellMode::chars, {300, 1100, false}, 295, 1000},
-        {CellMode::chars, {1005, 1002, false}, 1000, 1000},
-        {CellMode::chars, {9, 6, false}, 4, 4},
-        {CellMode::braille, {24, 80, false}, 76, 156},
-        {CellMode::braille, {24, 80, true}, 76, 154},
+        {CellMode::chars, {24, 80, false}, 17, 78},
+        {CellMode::chars, {24, 80, true}, 17, 77},  // a line as wide as the window wraps
+        {CellMode::chars, {300, 1100, false}, 293, 1000},
+        {CellMode::chars, {1007, 1002, false}, 1000, 1000},
+        {CellMode::chars, {1006, 1002, false}, 999, 1000},
+        {CellMode::chars, {11, 6, false}, 4, 4},
+        {CellMode::braille, {24, 80, false}, 68, 156},
+        {CellMode::braille, {24, 80, true}, 68, 154},
         {CellMode::braille, {300, 1100, false}, 1000, 1000},
-        {CellMode::braille, {6, 4, false}, 4, 4},
-        {CellMode::braille, {1, 1, false}, -16, -2},
+        {CellMode::braille, {8, 4, false}, 4, 4},
+        {CellMode::braille, {1, 1, false}, -24, -2},
         {CellMode::braille, {32767, 32767, false}, 1000, 1000},
     };
     for (const auto& test : cases) {

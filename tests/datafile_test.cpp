@@ -39,7 +39,7 @@ std::string typePath(const std::string& path, Loaded& loaded) {
     loaded.numRows = -7;
     loaded.numCols = -9;
     loaded.ok = loadBoard(loaded.board, loaded.numRows, loaded.numCols);
-    return out.text();
+    return joinedLines(out.text());
 }
 
 // --- A file that grows while it is read -----------------------------------------

@@ -143,13 +143,13 @@ run(0 -)
 expect_shown("${out}" "Life.\n\nThe file - could not be opened: no such file or directory.\nYou have the following options:\n"
   "life -")
 
-# A typed path of ten million bytes beyond ASCII is refused at once, in one
-# line that names the first 256 of its characters.
+# A typed path of ten million bytes beyond ASCII is refused at once, in a
+# message that names the first 256 of its characters on a line of their own.
 string(REPEAT "é" 5000000 accents)
 string(REPEAT "<U+00E9>" 256 shown)
 file(WRITE ${input} "2\n${accents}\n3\nx\n6\n")
 run(0)
-expect_shown("${out}" "extension: The file ${shown}... could not be opened: " "a long path")
+expect_shown("${out}" "extension: The file\n${shown}...\ncould not be opened: " "a long path")
 string(LENGTH "${out}" length)
 if(length GREATER 10000)
   message(FATAL_ERROR "a long path gave ${length} bytes of output")

@@ -920,7 +920,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: line 2 is not a header x = W, y = H"},
         RefusalCase{"BracketButNotMacrocell", "[M1]\n#R B3/S23\n1 2 3 4 5\n",
                     "does not hold a board"},
-        RefusalCase{"HalfAByteOrderMark", "\xEF\xBB 1 1 *", "does not hold a board"}),
+        RefusalCase{"HalfAByteOrderMark", "\xEF\xBB 1 1 *", "does not hold a board"},
+        // Named for what they are, by their first bytes or line, whatever their names.
+        RefusalCase{"MCell", "#MCell 4.20\n#GAME Life\n#L 2.A$.A\n",
+                    "is an MCell file (.mcl), a format this program does not read"},
+        RefusalCase{
+            "Gzip", std::string("\x1F\x8B\x08\x00\x00\x00", 6),
+            "is compressed (gzip or zip): unpack it first, then load the board file inside"},
+        RefusalCase{
+            "Zip", std::string("PK\x03\x04\x14\x00", 6),
+            "is compressed (gzip or zip): unpack it first, then load the board file inside"},
+        RefusalCase{"AlmostZip", "PK\x03x", "does not hold a board"},
+        RefusalCase{"AlmostGzip", "\x1F 1 1 *", "does not hold a board"}),
     refusalName);
 
 // --- Rules ------------------------------------------------------------------

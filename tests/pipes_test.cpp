@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -427,8 +428,11 @@ TEST(Faults, AnOpenedFileThatCannotBeCheckedIsNotOpened) {
         }
         const Ended ended = runFaulted("2\n" + file + "\n3\nx\n6\n", environment);
         EXPECT_EQ(ended.status, 0) << ended.err;
-        EXPECT_NE(ended.out.find("extension: The file " + file + " could not be opened: " +
-                                 test.shown + ".\nYou have the following options:\n"),
+        // A message longer than 80 columns goes on on the next line.
+        std::string joined = ended.out;
+        std::replace(joined.begin(), joined.end(), '\n', ' ');
+        EXPECT_NE(joined.find("extension: The file " + file + " could not be opened: " +
+                              test.shown + ". You have the following options: "),
                   std::string::npos)
             << ended.out;
     }

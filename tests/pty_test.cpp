@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -317,34 +319,62 @@ TEST(Terminal, CtrlCAtTheMainMenuOrTheFirstSetUpEndsTheProgram) {
     EXPECT_EQ(exitStatus(session), endedByCtrlC);
 }
 
-// Animate stops at once, in a frame or in the delay. Ctrl-Cs close behind
-// the one that stopped it (a double press, a key held down) belong to it;
-// one that comes later at the main menu ends the program.
-TEST(Terminal, CtrlCStopsAnimateAndAQuickSecondPressDoesNotEndTheGame) {
-    Session session = startWithPredefined();
+// Starts Animate from the main menu and waits for its first frames.
+void startAnimate(Session& session) {
     answer(session, mainMenu, "5\n");
     ASSERT_TRUE(waitFor(session, "||||||||||||||||||||||\r\n\r\n\r\n\r\n\r\n")) << session.screen;
-    const auto pressed = std::chrono::steady_clock::now();
-    // A key held down for most of a second: each press is close behind the
-    // last, though the last is far behind the first.
-    for (int press = 0; press < 20; ++press) {
+}
+
+// Animate stops at once, in a frame or in the delay. The Ctrl-Cs of a key
+// held down belong to the one that stopped it: its first repeat after the
+// keyboard's repeat delay, and the quick repeats after that. Once the key is
+// let go, a Ctrl-C at the main menu ends the program.
+TEST(Terminal, CtrlCStopsAnimateAndAKeyHeldDownDoesNotEndTheGame) {
+    const struct {
+        useconds_t firstRepeat;  // after the press that stops
+        useconds_t repeats;      // between the repeats after it
+    } keyboards[] = {{40000, 40000}, {500000, 30000}, {660000, 40000}};
+    for (const auto& keyboard : keyboards) {
+        SCOPED_TRACE(keyboard.firstRepeat);
+        Session session = startWithPredefined();
+        startAnimate(session);
+        const auto pressed = std::chrono::steady_clock::now();
         ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
-        usleep(40000);
+        usleep(keyboard.firstRepeat);
+        for (int press = 0; press < 15; ++press) {
+            ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+            usleep(keyboard.repeats);
+        }
+        ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
+        // Well within the animation's hundred frames.
+        EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(5));
+        usleep(300000);
+        EXPECT_NE(display(session).find("Rows: 15,"), std::string::npos) << session.screen;
+        answer(session, mainMenu, ctrlC);
+        EXPECT_EQ(exitStatus(session), endedByCtrlC);
     }
+}
+
+// A step begun after a stop is cancelled by the next Ctrl-C, however soon
+// after the stop it comes: a new press, not the old key. Presses a third
+// of a second apart are pressed again, not held: at the main menu the
+// second after the stop ends the program.
+TEST(Terminal, AfterAStopTheNextStepIsCancelledByTheNextPress) {
+    Session session = startWithPredefined();
+    startAnimate(session);
+    const auto stopped = std::chrono::steady_clock::now();
+    ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
     ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
-    // Well within the animation's hundred frames.
-    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(5));
-    // A step begun at once: a press that still belongs to the held key does
-    // nothing to it, and one that comes later cancels it.
-    answer(session, mainMenu, "1\n");
-    answer(session, turnsPrompt, ctrlC);
-    usleep(600000);
-    answer(session, "", ctrlC);
-    ASSERT_TRUE(waitFor(session, "^C\r\nPlease select an option:\r\n")) << session.screen;
-    usleep(100000);
-    EXPECT_NE(display(session).find("Rows: 15,"), std::string::npos) << session.screen;
-    usleep(600000);
-    answer(session, mainMenu, ctrlC);
+    startAnimate(session);
+    std::this_thread::sleep_until(stopped + std::chrono::milliseconds(300));
+    const auto pressed = std::chrono::steady_clock::now();
+    ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+    ASSERT_TRUE(waitFor(session, "Please select an option:\r\n")) << session.screen;
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(2));
+    for (int press = 0; press < 2; ++press) {
+        usleep(300000);
+        ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+    }
     EXPECT_EQ(exitStatus(session), endedByCtrlC);
 }
 
@@ -831,49 +861,57 @@ TEST(Terminal, HelpAndVersionToAHungUpTerminalSayTheyCannotWrite) {
 }
 
 // A board wider or taller than the window is still shown whole, after one
-// line that says so and names both sizes; only once in the run, and only
-// where --size set the size.
+// line that says so and names both sizes, broken to fit 80 columns; only
+// once in the run, and only where --size set the size. It offers braille
+// where that would show the board whole, and --size fit where the window
+// holds a board at all.
 TEST(Terminal, ABoardLargerThanTheWindowIsShownAfterOneWarning) {
+    const std::string larger = " characters, larger than\r\nthe window's ";
+    const std::string braille = " (--cells braille shows it whole in this window)";
+    const std::string fit = " (--size fit gives a board that fits)";
     const struct {
         std::vector<const char*> arguments;
         unsigned short height;
         unsigned short width;  // 1 is the narrowest there is; 0 would mean no width known
-        const char* board;     // what the board and the window take
+        std::string board;     // what the board and the window take
         const char* stats;
     } cases[] = {
         {{"--size", "30x60"},
          40,
          40,
-         "30 x 60 cells takes 35 lines of 62 characters, larger than "
-         "the window's 40 lines of 40",
+         "30 x 60 cells takes 37 lines of 62" + larger + "40 lines of 40" + braille,
          "Rows: 30,\tColumns: 60,"},
+        // No board at all fits a window of one column.
         {{"--size", "30x60"},
          40,
          1,
-         "30 x 60 cells takes 35 lines of 62 characters, larger than "
-         "the window's 40 lines of 1",
+         "30 x 60 cells takes 37 lines of 62" + larger + "40 lines of 1",
          "Rows: 30,\tColumns: 60,"},
         {{"--size", "30x60"},
          34,
          62,
-         "30 x 60 cells takes 35 lines of 62 characters, larger than "
-         "the window's 34 lines of 62",
+         "30 x 60 cells takes 37 lines of 62" + larger + "34 lines of 62" + braille,
+         "Rows: 30,\tColumns: 60,"},
+        // Too narrow for it in braille too (32 columns).
+        {{"--size", "30x60"},
+         20,
+         20,
+         "30 x 60 cells takes 37 lines of 62" + larger + "20 lines of 20" + fit,
          "Rows: 30,\tColumns: 60,"},
         // In braille a character holds 4 rows by 2 columns of cells.
         {{"--size", "77x156", "--cells", "braille"},
          24,
          80,
-         "77 x 156 cells takes 25 lines of 80 characters, larger than the window's 24 lines of 80",
+         "77 x 156 cells takes 27 lines of 80" + larger + "24 lines of 80" + fit,
          "Rows: 77,\tColumns: 156,"},
         {{"--cells=braille", "--size=76x157"},
          24,
          80,
-         "76 x 157 cells takes 24 lines of 81 characters, larger than the window's 24 lines of 80",
+         "76 x 157 cells takes 26 lines of 81" + larger + "24 lines of 80" + fit,
          "Rows: 76,\tColumns: 157,"},
     };
     for (const auto& test : cases) {
-        const std::string warning = std::string("life: this board of ") + test.board +
-                                    " (--size fit gives a board that fits)\r\n";
+        const std::string warning = "life: this board of " + test.board + "\r\n";
         SCOPED_TRACE(warning);
         Session session = start(test.arguments, test.width, test.height);
         ASSERT_GT(session.pid, 0);
@@ -889,14 +927,58 @@ TEST(Terminal, ABoardLargerThanTheWindowIsShownAfterOneWarning) {
     }
 }
 
+// A refused file's --size loads it; where the window then shows it whole
+// only in braille, the refusal says that too, and not where it shows it in
+// characters already or where standard output is no terminal.
+TEST(Terminal, ARefusalOffersBrailleWhereOnlyBrailleShowsTheBoardWhole) {
+    const TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string file = folder.path() + "/wide.txt";
+    FILE* written = std::fopen(file.c_str(), "w");
+    ASSERT_NE(written, nullptr);
+    std::fputs("25 45\n", written);
+    for (int row = 0; row < 25; ++row) {
+        std::fputs((std::string(45, '*') + "\n").c_str(), written);
+    }
+    std::fclose(written);
+    const std::string refused =
+        " gives 25 rows and 45 columns; this run's board holds at most 23 "
+        "rows by 43 columns: use --size 25x45 to load it";
+    const struct {
+        unsigned short height;
+        std::string after;
+    } cases[] = {
+        {24, " or --size 25x45 --cells braille to see it whole in this window."},
+        {32, "."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.height);
+        Session session = start({file.c_str()}, 80, test.height);
+        ASSERT_GT(session.pid, 0);
+        answer(session, "The file " + file, "");
+        const size_t from = session.seen;
+        answer(session, "\r\nYou have the following options:", "");
+        // The message's words, wherever its lines break.
+        std::string words = session.screen.substr(from, session.seen - from);
+        for (size_t end = words.find("\r\n"); end != std::string::npos; end = words.find("\r\n")) {
+            words.replace(end, 2, " ");
+        }
+        EXPECT_EQ(words, refused + test.after + " You have the following options:");
+        answer(session, setUpMenu, "3\n");
+        answer(session, pause, "x\n");
+        answer(session, mainMenu, "6\n");
+        EXPECT_EQ(exitStatus(session), 0);
+    }
+}
+
 TEST(Terminal, NoWarningWhereTheBoardFitsOrNoSizeWasSet) {
     const struct {
         std::vector<const char*> arguments;
         unsigned short height;
         unsigned short width;
     } runs[] = {
-        {{"--size", "30x60"}, 35, 62},
-        {{"--size", "76x156", "--cells", "braille"}, 24, 80},
+        {{"--size", "30x60"}, 37, 62},
+        {{"--size", "68x156", "--cells", "braille"}, 24, 80},
         {{}, 24, 20},
         {{"--cells", "braille"}, 5, 5},
     };
@@ -912,10 +994,11 @@ TEST(Terminal, NoWarningWhereTheBoardFitsOrNoSizeWasSet) {
     }
 }
 
-// --size fit: the largest board that the window shows whole, with its frame
-// and the lines after it (the window's lines - 5 by its columns - 2 cells, or
-// four times the rows and twice the columns in braille), each side at most
-// 1000. The random board is of that size, and no warning comes before it.
+// --size fit: the largest board that every screen shows whole, Animate's
+// frame with the lines after it included (the window's lines - 7 by its
+// columns - 2 cells, or four times the rows and twice the columns in
+// braille), each side at most 1000. The random board is of that size, and
+// no warning comes before it.
 TEST(Terminal, SizeFitGivesTheLargestBoardTheWindowShowsWhole) {
     const struct {
         unsigned short height;
@@ -924,15 +1007,15 @@ TEST(Terminal, SizeFitGivesTheLargestBoardTheWindowShowsWhole) {
         const char* stats;
         int frameWidth;  // the characters of the frame's top line
     } cases[] = {
-        {24, 80, "chars", "Rows: 19,\tColumns: 78,", 80},
-        {24, 80, "braille", "Rows: 76,\tColumns: 156,", 80},
-        {300, 1100, "chars", "Rows: 295,\tColumns: 1000,", 1002},
+        {24, 80, "chars", "Rows: 17,\tColumns: 78,", 80},
+        {24, 80, "braille", "Rows: 68,\tColumns: 156,", 80},
+        {300, 1100, "chars", "Rows: 293,\tColumns: 1000,", 1002},
         {300, 1100, "braille", "Rows: 1000,\tColumns: 1000,", 502},
         // Just large enough for a board of 5 x 5.
-        {10, 7, "chars", "Rows: 5,\tColumns: 5,", 7},
+        {12, 7, "chars", "Rows: 5,\tColumns: 5,", 7},
         // Too small for a board of 5 x 5 at one character a cell, not in braille.
-        {9, 6, "braille", "Rows: 16,\tColumns: 8,", 6},
-        {7, 5, "braille", "Rows: 8,\tColumns: 6,", 5},
+        {11, 6, "braille", "Rows: 16,\tColumns: 8,", 6},
+        {9, 5, "braille", "Rows: 8,\tColumns: 6,", 5},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.stats);
@@ -949,7 +1032,30 @@ TEST(Terminal, SizeFitGivesTheLargestBoardTheWindowShowsWhole) {
     }
 }
 
-// A window too small for the smallest board is refused in one line that
+// A window that shrinks under --size fit: the next board shown is larger
+// than the new window, and the line names that window, not the one the
+// run was measured in.
+TEST(Terminal, AWindowThatShrinksUnderSizeFitIsNamedAsItIsNow) {
+    Session session = start({"--size", "fit"}, 80, 24);
+    ASSERT_GT(session.pid, 0);
+    answer(session, setUpMenu, "4\n");
+    answer(session, "Rows: 17,\tColumns: 78,", "");
+    winsize smaller{};
+    smaller.ws_row = 20;
+    smaller.ws_col = 80;
+    ASSERT_EQ(ioctl(session.fd, TIOCSWINSZ, &smaller), 0);
+    answer(session, pause, "x\n");
+    answer(session, mainMenu, "3\n");
+    answer(session,
+           "life: this board of 17 x 78 cells takes 24 lines of 80 characters, larger than\r\n"
+           "the window's 20 lines of 80 (--cells braille shows it whole in this window)\r\n",
+           "");
+    answer(session, pause, "x\n");
+    answer(session, mainMenu, "6\n");
+    EXPECT_EQ(exitStatus(session), 0);
+}
+
+// A window too small for the smallest board is refused in a message that
 // gives its size and the room that board takes, and so is a terminal that
 // gives no size (0 is unknown); the program ends with 2.
 TEST(Terminal, SizeFitInAWindowTooSmallOrOfNoSizeIsRefused) {
@@ -963,18 +1069,21 @@ TEST(Terminal, SizeFitInAWindowTooSmallOrOfNoSizeIsRefused) {
         const char* cells;
         std::string refusal;
     } cases[] = {
-        {9, 6, "chars",
-         tooSmall + "9 lines by 6 columns is too small for a board of 5 x 5, "
-                    "which takes 10 lines by 7 columns"},
+        {11, 6, "chars",
+         tooSmall + "11 lines by 6 columns is too small for a board of\r\n"
+                    "5 x 5, which takes 12 lines by 7 columns"},
         {24, 6, "chars",
-         tooSmall + "24 lines by 6 columns is too small for a board of 5 x 5, "
-                    "which takes 10 lines by 7 columns"},
-        {6, 80, "braille",
-         tooSmall + "6 lines by 80 columns is too small for a board of 5 x 5, "
-                    "which takes 7 lines by 5 columns"},
+         tooSmall + "24 lines by 6 columns is too small for a board of\r\n"
+                    "5 x 5, which takes 12 lines by 7 columns"},
+        {8, 80, "braille",
+         tooSmall + "8 lines by 80 columns is too small for a board of\r\n"
+                    "5 x 5, which takes 9 lines by 5 columns"},
+        {1, 1, "chars",
+         tooSmall + "1 line by 1 column is too small for a board of\r\n"
+                    "5 x 5, which takes 12 lines by 7 columns"},
         {24, 4, "braille",
-         tooSmall + "24 lines by 4 columns is too small for a board of 5 x 5, "
-                    "which takes 7 lines by 5 columns"},
+         tooSmall + "24 lines by 4 columns is too small for a board of\r\n"
+                    "5 x 5, which takes 9 lines by 5 columns"},
         {0, 0, "chars", unknown},
         {24, 0, "braille", unknown},
         {0, 80, "chars", unknown},
@@ -1021,7 +1130,7 @@ TEST(Terminal, SizeFitMeasuresTheTerminalOfStandardInput) {
     waitpid(pid, &status, 0);
     close(terminal);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_NE(shown.find("\nRows: 25,\tColumns: 48,"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\nRows: 23,\tColumns: 48,"), std::string::npos) << shown;
 }
 
 // --- Runs without the menus at a terminal ---------------------------------------

@@ -328,7 +328,7 @@ std::string loadFrom(const std::string& path, BoardRow* board, int& numRows, int
     CinFeed in(path + "\n");
     CoutCapture out;
     ok = loadBoard(board, numRows, numCols);
-    return out.text();
+    return joinedLines(out.text());
 }
 
 const char* const pathPrompt =
@@ -515,7 +515,8 @@ TEST(DataFile, ARegularFileThatCannotBeReadIsRefused) {
     int numCols = 4;
     bool ok = true;
     EXPECT_EQ(loadFrom("/proc/self/mem", board, numRows, numCols, ok),
-              pathPrompt + std::string("The file /proc/self/mem could not be read.\n"));
+              pathPrompt + std::string("The file /proc/self/mem could not be read: input/output "
+                                       "error.\n"));
     EXPECT_FALSE(ok);
 }
 

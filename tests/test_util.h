@@ -154,6 +154,18 @@ struct NullBuffer : std::streambuf {
     std::streamsize xsputn(const char* /*text*/, std::streamsize count) override { return count; }
 };
 
+// The text with every line end but its last a blank again: a long message
+// as one line, for the tests that read its words; the transcripts pin
+// where it breaks.
+inline std::string joinedLines(std::string text) {
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] == '\n') {
+            text[at] = ' ';
+        }
+    }
+    return text;
+}
+
 // Collects what is written to std::cout while it lives.
 class CoutCapture {
  public:
