@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/least_times.h"
 #include "bench/word_engine.h"
 #include "board/generation.h"
 #include "dialogue/play.h"
@@ -184,22 +184,8 @@ BENCHMARK(writeLines)->Args(sizes[0])->Args(sizes[1])->Args(sizes[2]);
 
 // The table as usual, then the ratios from the least CPU time per
 // iteration of each benchmark.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public LeastTimes {
  public:
-    void ReportRuns(const std::vector<Run>& reports) override {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) {
-                continue;
-            }
-            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            auto found = least_.find(run.run_name.str());
-            if (found == least_.end() || seconds < found->second) {
-                least_[run.run_name.str()] = seconds;
-            }
-        }
-    }
-
     void Finalize() override {
         std::ostream& out = GetOutputStream();
         for (const auto& size : sizes) {
@@ -221,14 +207,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
         ConsoleReporter::Finalize();
     }
-
- private:
-    double find(const std::string& name) const {
-        const auto found = least_.find(name);
-        return found == least_.end() ? 0.0 : found->second;
-    }
-
-    std::map<std::string, double> least_;
 };
 
 }  // namespace
