@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/least_times.h"
 #include "bench/word_engine.h"
 #include "board/generation.h"
 #include "dialogue/play.h"
@@ -192,27 +192,10 @@ void writeTurn(benchmark::State& state) {
 BENCHMARK(writeTurn)->Args(sizes[0])->Args(sizes[1])->Args(sizes[2]);
 
 // The table as usual, then the ratios from the least CPU time per
-// iteration of each benchmark. With --benchmark_report_aggregates_only the
-// runs come as aggregates alone: their medians count then.
-class RatioReporter : public benchmark::ConsoleReporter {
+// iteration of each benchmark (their medians, where only the aggregates
+// are reported).
+class RatioReporter : public LeastTimes {
  public:
-    void ReportRuns(const std::vector<Run>& reports) override {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports) {
-            const bool counted =
-                run.run_type == Run::RT_Iteration ||
-                (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median");
-            if (!counted || run.error_occurred || run.iterations == 0) {
-                continue;
-            }
-            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            auto found = least_.find(run.run_name.str());
-            if (found == least_.end() || seconds < found->second) {
-                least_[run.run_name.str()] = seconds;
-            }
-        }
-    }
-
     void Finalize() override {
         std::ostream& out = GetOutputStream();
         for (const auto& size : sizes) {
@@ -235,14 +218,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
         ConsoleReporter::Finalize();
     }
-
- private:
-    double find(const std::string& name) const {
-        const auto found = least_.find(name);
-        return found == least_.end() ? 0.0 : found->second;
-    }
-
-    std::map<std::string, double> least_;
 };
 
 }  // namespace

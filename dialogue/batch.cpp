@@ -7,7 +7,7 @@
 
 #include "board/grid.h"
 #include "board/lifelike.h"
-#include "board/playgenerations.h"
+#include "board/packed.h"
 #include "dialogue/progress.h"
 #include "dialogue/runoptions.h"
 #include "formats/messages.h"
@@ -22,10 +22,11 @@ namespace {
 // The status of a run whose file could not be read or written.
 constexpr int fileFailed = 1;
 
-// A slice of generations is doubled while it takes less than this, so that
-// the progress line is drawn on time whatever a generation costs.
-constexpr double sliceSeconds = 0.02;
-constexpr long long longestSlice = 1LL << 30U;
+// The engine looks whether to stop before every generation; the progress
+// line, which reads the clock, is offered one look in this many. Even the
+// largest board's generation takes microseconds, so it is offered often
+// enough to be drawn ten times a second.
+constexpr long long looksPerProgress = 256;
 
 // The board the run plays, static for its size.
 Board board;
@@ -55,21 +56,29 @@ bool load(const std::string& file, int& numRows, int& numCols) {
     endByInterrupt();
 }
 
-// Plays the run's generations, a slice at a time, showing its progress; returns those played.
-long long play(int numRows, int numCols, const Rule& rule, Progress& progress) {
-    const long long total = runOptions().generations;
-    long long played = 0;
-    for (long long slice = 1; played < total && !stepCancelled();) {
-        const double before = secondsSoFar(progress);
-        const long long next = slice < total - played ? slice : total - played;
-        played += playGenerations(board, numRows, numCols, rule, next, stepCancelled);
-        if (secondsSoFar(progress) - before < sliceSeconds && slice < longestSlice) {
-            slice *= 2;
-        }
-        showProgress(progress, played);
+// The progress of the run under way, and the engine's looks so far: the
+// look before a generation comes after one fewer were played.
+Progress* runProgress = nullptr;
+long long looks = 0;
+
+// The engine's look between generations: shows the progress now and then, and stops the run
+// once a Ctrl-C has cancelled it.
+bool stopOrShow() {
+    const long long played = looks++;
+    if (played % looksPerProgress == 0) {
+        showProgress(*runProgress, played);
     }
+    return stepCancelled();
+}
+
+// Plays the run's generations, showing its progress.
+PackedRun play(int numRows, int numCols, const Rule& rule, Progress& progress) {
+    runProgress = &progress;
+    looks = 0;
+    const PackedRun run =
+        playPacked(board, numRows, numCols, rule, runOptions().generations, stopOrShow);
     clearProgress(progress);
-    return played;
+    return run;
 }
 
 // Says where a Ctrl-C stopped the run, and ends the program by it.
@@ -128,7 +137,8 @@ int runWithoutMenus(const char* boardFile) {
     }
     Progress progress{};
     startProgress(progress, runOptions().generations);
-    const long long played = play(numRows, numCols, rule, progress);
+    const PackedRun run = play(numRows, numCols, rule, progress);
+    const long long played = run.played;
     if (stepCancelled()) {
         stopped(played);
     }
@@ -139,7 +149,11 @@ int runWithoutMenus(const char* boardFile) {
         std::ostringstream seconds;
         seconds << std::fixed << std::setprecision(2) << secondsSoFar(progress);
         std::cerr << "life: " << played << " generations played, " << liveCount(numRows, numCols)
-                  << " live cells, " << seconds.str() << " s" << std::endl;
+                  << " live cells, " << seconds.str() << " s";
+        if (run.stillFrom >= 0) {
+            std::cerr << "; the board stood still from generation " << run.stillFrom;
+        }
+        std::cerr << std::endl;
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "board/generation.h"
+#include "board/packed.h"
 #include "board/render.h"
 #include "dialogue/play.h"
 #include "sources/predefined.h"
@@ -68,6 +69,21 @@ TEST(Allocations, AGenerationAllocatesNothing) {
     for (int turn = 0; turn < 100; ++turn) {
         nextGeneration(board, numRows, numCols);
     }
+    EXPECT_EQ(allocations - before, 0);
+}
+
+// Never asks a run to stop.
+bool neverStops() { return false; }
+
+// A long run on the largest board, any rule on a torus, allocates nothing either.
+TEST(Allocations, ALongRunAllocatesNothing) {
+    static Board board;
+    randomFill(board, maxInteriorRows, maxInteriorCols);
+    const Rule highLifeTorus{(1U << 3U) | (1U << 6U), conwayRule.survival, true, true};
+    const long before = allocations;
+    EXPECT_EQ(
+        playPacked(board, maxInteriorRows, maxInteriorCols, highLifeTorus, 50, neverStops).played,
+        50);
     EXPECT_EQ(allocations - before, 0);
 }
 

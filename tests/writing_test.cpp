@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "board/limits.h"
-#include "board/playgenerations.h"
 #include "formats/boardfile.h"
 #include "formats/rlewriter.h"
 #include "formats/written.h"
-#include "reference.h"
 #include "test_util.h"
 
 namespace {
@@ -259,33 +257,6 @@ TEST(Writing, RleLinesStayWithinTheirLimitAndReadBack) {
     ASSERT_EQ(backCols, numCols);
     expectSameInterior(board, back, numRows, numCols);
     setRunSize(0, 0);
-}
-
-// --- Many generations without the menus ------------------------------------------
-
-int looks = 0;
-bool stopAfterTenLooks() { return ++looks > 10; }
-bool never() { return false; }
-
-TEST(PlayGenerations, PlaysAsThePlainGenerationDoesAndStopsWhenAsked) {
-    static Board board;
-    static Board expected;
-    static Board next;
-    const int numRows = 31;
-    const int numCols = 57;
-    randomFill(board, numRows, numCols);
-    board[4][9] = '.';  // inert, and never a neighbour
-    copyBoard(expected, board, numRows, numCols);
-    EXPECT_EQ(playGenerations(board, numRows, numCols, conwayRule, 0, never), 0);
-    EXPECT_EQ(playGenerations(board, numRows, numCols, conwayRule, 37, never), 37);
-    for (int g = 0; g < 37; ++g) {
-        referenceGeneration(expected, next, numRows, numCols);
-        copyBoard(expected, next, numRows, numCols);
-    }
-    expectSameInterior(board, expected, numRows, numCols);
-
-    looks = 0;
-    EXPECT_EQ(playGenerations(board, numRows, numCols, conwayRule, 1000, stopAfterTenLooks), 10);
 }
 
 }  // namespace
