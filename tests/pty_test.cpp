@@ -1228,6 +1228,25 @@ TEST(Terminal, AShortRunEndsWithItsClosingLine) {
     EXPECT_EQ(session.screen.find("generation 12 of"), std::string::npos) << session.screen;
 }
 
+// A board that stands still ends the longest run at once, and the closing line says from when.
+TEST(Terminal, AStillBoardEndsTheLongestRunAtOnce) {
+    const TempFolder folder;
+    const std::string board = folder.path() + "/block.txt";
+    FILE* file = std::fopen(board.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("4 4\n----\n-**-\n-**-\n----\n", file);
+    std::fclose(file);
+    Session session = start({"-g", "1000000000000", board.c_str()});
+    readToEnd(session);
+    EXPECT_EQ(exitStatus(session), 0);
+    EXPECT_NE(session.screen.find("life: 1000000000000 generations played, 4 live cells, "),
+              std::string::npos)
+        << session.screen;
+    EXPECT_NE(session.screen.find(" s; the board stood still from generation 0\r\n"),
+              std::string::npos)
+        << session.screen;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
