@@ -60,7 +60,8 @@ void readBoardFile(benchmark::State& state) {
         std::istringstream in(text);
         int rows = 0;
         int cols = 0;
-        benchmark::DoNotOptimize(readBoard(in, board, rows, cols, problem));
+        Rule rule = conwayRule;
+        benchmark::DoNotOptimize(readBoard(in, board, rows, cols, rule, problem));
     }
     setRunSize(0, 0);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));

@@ -41,7 +41,8 @@ void loadFile(benchmark::State& state, const loadtexts::Format& format) {
         TextBuffer text(readMemory, &memory, fileBlock);
         int rows = 0;
         int cols = 0;
-        if (!readBoard(text, board, rows, cols, problem)) {
+        Rule rule = conwayRule;
+        if (!readBoard(text, board, rows, cols, rule, problem)) {
             state.SkipWithError(problem.c_str());
             break;
         }

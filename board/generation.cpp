@@ -5,6 +5,7 @@
 
 #include "board/grid.h"
 #include "board/vectors.h"
+#include "board/wrap.h"
 
 int countNeighbors(const BoardRow* board, int row, int col) {
     int count = 0;
@@ -93,6 +94,52 @@ WIDEST_VECTORS void decideRow(char* __restrict row, const char* __restrict below
     }
 }
 
+// A rule's next state of a cell by the nine counted around it, itself
+// included: born[nine] for a dead cell, kept[nine] for a live one (one more
+// than its neighbours), each all ones or zero.
+struct RuleTable {
+    Count born[mostNeighbours + 2];
+    Count kept[mostNeighbours + 2];
+};
+
+RuleTable tableOf(const Rule& rule) {
+    RuleTable table{};
+    for (unsigned nine = 0; nine <= mostNeighbours + 1; ++nine) {
+        table.born[nine] = static_cast<Count>(nine <= mostNeighbours && (rule.birth >> nine & 1U) != 0 ? 0xFFU : 0U);
+        table.kept[nine] = static_cast<Count>(nine > 0 && (rule.survival >> (nine - 1) & 1U) != 0 ? 0xFFU : 0U);
+    }
+    return table;
+}
+
+// Decides a row as decideRow does, under any rule: each of the ten sums is
+// compared in turn, a loop of fixed length that stays vector code, where
+// looking up a table by each cell's sum would not.
+WIDEST_VECTORS void decideRuledRow(char* __restrict row, const char* __restrict below,
+                                   const Count* __restrict aboveSums,
+                                   const Count* __restrict sameSums, Count* __restrict belowSums,
+                                   const RuleTable& table, int firstSpan, int endSpan) {
+    constexpr auto liveBits = static_cast<Count>(liveCell ^ deadCell);
+    for (int s = firstSpan; s < endSpan; ++s) {
+        const int first = s * span + 1;
+        for (int k = 0; k < span; ++k) {
+            const int c = first + k;
+            const Count belowSum = liveAround(below, c);
+            belowSums[c] = belowSum;
+            const auto nine = static_cast<Count>(aboveSums[c] + sameSums[c] + belowSum);
+            const auto cell = static_cast<Count>(row[c]);
+            const Count live = 0U - static_cast<Count>(cell == static_cast<Count>(liveCell));
+            const Count dead = 0U - static_cast<Count>(cell == static_cast<Count>(deadCell));
+            Count next = 0;
+            for (int sum = 0; sum <= mostNeighbours + 1; ++sum) {
+                const Count is = 0U - static_cast<Count>(nine == sum);
+                next |= static_cast<Count>(is & ((dead & table.born[sum]) | (live & table.kept[sum])));
+            }
+            const auto ruled = static_cast<Count>((live | dead) & liveBits);
+            row[c] = static_cast<char>((cell & static_cast<Count>(~ruled)) | (next & ruled));
+        }
+    }
+}
+
 // Where a board's row splits: the whole spans within its interior are
 // worked on the board itself; the last span, which would reach past the
 // frame, on copies of the row's end, from column cut on.
@@ -116,14 +163,29 @@ void sumBoardRow(const char* row, Count* sums, char* end, const RowSplit& split)
     sumRow(end, sums, split.whole, split.spans);
 }
 
+// Decides spans firstSpan to endSpan - 1 of a row: by Conway's rule in its
+// own loop, which costs the least, or by table where it is given.
+void decideSpans(char* row, const char* below, const Count* aboveSums, const Count* sameSums,
+                 Count* belowSums, const RuleTable* table, int firstSpan, int endSpan) {
+    if (table == nullptr) {
+        decideRow(row, below, aboveSums, sameSums, belowSums, firstSpan, endSpan);
+    } else {
+        decideRuledRow(row, below, aboveSums, sameSums, belowSums, *table, firstSpan, endSpan);
+    }
+}
+
 }  // namespace
 
-void nextGeneration(BoardRow* board, int numRows, int numCols) {
+void nextGeneration(BoardRow* board, int numRows, int numCols, const Rule& rule) {
     // The board is decided row by row in place: a row needs the old rows
     // above and below it only through their sums, which are kept, and the
     // old row below itself, not yet decided. The frame is read as it
-    // stands, as countNeighbors reads it, and drawn anew.
+    // stands, as countNeighbors reads it, and drawn anew; where an edge
+    // wraps, it first holds the cells across the board.
     if (numRows > 0 && numCols > 0) {
+        wrapEdges(board, numRows, numCols, rule);
+        const RuleTable table = tableOf(rule);
+        const RuleTable* const ruled = playsConways(rule) ? nullptr : &table;
         const RowSplit split = splitOf(numCols);
         Count* above = rowSums[0];
         Count* same = rowSums[1];
@@ -136,8 +198,8 @@ void nextGeneration(BoardRow* board, int numRows, int numCols) {
             // The end's copies are made before the whole spans change the
             // row; the row's own was made as the row below the last.
             std::memcpy(endBelow + split.cut, board[r + 1] + split.cut, split.endWidth);
-            decideRow(board[r], board[r + 1], above, same, below, 0, split.whole);
-            decideRow(end, endBelow, above, same, below, split.whole, split.spans);
+            decideSpans(board[r], board[r + 1], above, same, below, ruled, 0, split.whole);
+            decideSpans(end, endBelow, above, same, below, ruled, split.whole, split.spans);
             std::memcpy(board[r] + split.cut + 1, end + split.cut + 1, split.endWidth - 2);
             Count* const spent = above;
             above = same;

@@ -16,14 +16,32 @@
 
 namespace {
 
+// The run state: the current board, the board as set up, their size, and
+// the rule each of them plays. The grids are static: at a million cells each
+// they would overflow the stack, and left without an initializer, so that
+// they take no room in the program's file.
+struct RunState {
+    Board board;
+    Board savedBoard;
+    int numRows;
+    int numCols;
+    Rule rule;
+    Rule savedRule;
+};
+
+RunState run;
+
 // Carries out one main-menu choice other than Stop on the run state.
-void runChoice(int choice, BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols) {
+void runChoice(int choice) {
+    BoardRow* const board = run.board;
+    const int numRows = run.numRows;
+    const int numCols = run.numCols;
     switch (choice) {
         case playChoice:
-            playGame(board, numRows, numCols, getNumTurns());
+            playGame(board, numRows, numCols, run.rule, getNumTurns());
             break;
         case restartChoice:
-            restartGame(board, savedBoard, numRows, numCols);
+            restartGame(board, run.savedBoard, numRows, numCols, run.rule, run.savedRule);
             break;
         case displayChoice:
             displayBoard(board, numRows, numCols);
@@ -31,10 +49,11 @@ void runChoice(int choice, BoardRow* board, BoardRow* savedBoard, int& numRows, 
             pauseForInput();
             break;
         case newBoardChoice:
-            setUpBoard(board, savedBoard, numRows, numCols, nullptr);
+            setUpBoard(board, run.savedBoard, run.numRows, run.numCols, run.rule, run.savedRule,
+                       nullptr);
             break;
         default:
-            animateGame(board, numRows, numCols, animationTurns);
+            animateGame(board, numRows, numCols, run.rule, animationTurns);
             break;
     }
 }
@@ -51,23 +70,18 @@ int main(int argc, char* argv[]) {
     }
     setUpConsole();
 
-    // The run state: the current board, the board as set up, and their size.
-    // The grids are static: at a million cells each they would overflow the
-    // stack.
-    static Board board;
-    static Board savedBoard;
-    int numRows = 0;
-    int numCols = 0;
-
     catchInterrupts();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     printIntro();
-    setUpBoard(board, savedBoard, numRows, numCols, boardFile);
+    run.rule = conwayRule;
+    run.savedRule = conwayRule;
+    setUpBoard(run.board, run.savedBoard, run.numRows, run.numCols, run.rule, run.savedRule,
+               boardFile);
 
     for (int choice = mainMenu(); choice != stopChoice; choice = mainMenu()) {
         // Until the menu comes back, a Ctrl-C cancels what the choice started.
         beginStep();
-        runChoice(choice, board, savedBoard, numRows, numCols);
+        runChoice(choice);
         if (endStep()) {
             dropTypedAhead();
             endOpenLine();

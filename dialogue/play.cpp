@@ -45,7 +45,7 @@ int getNumTurns() {
     return 0;
 }
 
-void playGame(BoardRow* board, int numRows, int numCols, int numTurns) {
+void playGame(BoardRow* board, int numRows, int numCols, const Rule& rule, int numTurns) {
     // A Ctrl-C stops the turns between two steps, never in one: at a pause
     // the board stays as that turn showed it.
     for (int turn = 0; turn < numTurns && !stepCancelled(); ++turn) {
@@ -55,14 +55,14 @@ void playGame(BoardRow* board, int numRows, int numCols, int numTurns) {
         if (stepCancelled()) {
             return;
         }
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, rule);
     }
 }
 
-void animateGame(BoardRow* board, int numRows, int numCols, int numTurns) {
+void animateGame(BoardRow* board, int numRows, int numCols, const Rule& rule, int numTurns) {
     for (int turn = 0; turn < numTurns && !stepCancelled(); ++turn) {
         displayBoard(board, numRows, numCols);
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, rule);
         std::cout << std::endl << std::endl << std::endl;
         delayFrame();
     }

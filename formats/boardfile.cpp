@@ -90,7 +90,7 @@ const char* const readError = "could not be read";
 
 }  // namespace
 
-bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
+bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols, Rule& rule,
                std::string& problem) {
     // The board is read into a grid of its own, and a pattern into its
     // slots; either reaches board only when the whole file could be read: a
@@ -112,8 +112,13 @@ bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
     }
     // Placing a pattern changes nothing unless it succeeds.
     if (held == Held::pattern) {
-        return placePattern(pattern, board, numRows, numCols, problem);
+        if (!placePattern(pattern, board, numRows, numCols, problem)) {
+            return false;
+        }
+        rule = pattern.plane.rule;
+        return true;
     }
+    rule = conwayRule;
     numRows = rows;
     numCols = cols;
     for (int r = 1; r <= numRows; ++r) {
@@ -132,8 +137,8 @@ long readStreamByte(void* source, char* buffer, std::size_t /*size*/) {
     return 1;
 }
 
-bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols,
+bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols, Rule& rule,
                std::string& problem) {
     TextBuffer text(readStreamByte, &in, 1);
-    return readBoard(text, board, numRows, numCols, problem);
+    return readBoard(text, board, numRows, numCols, rule, problem);
 }

@@ -1,5 +1,6 @@
 #include "formats/rle.h"
 
+#include <climits>
 #include <istream>
 
 #include "formats/characters.h"
@@ -81,9 +82,17 @@ bool takeKey(std::istream& in, const char* key) {
 // Reads "x = W, y = H[, rule = R]", on the file's line line, and its line end.
 bool readHeader(std::istream& in, long long line, long long& width, long long& height, Rules& rules,
                 std::string& problem) {
-    if (!takeKey(in, "x") || !takeCount(in, width) || !takeChar(in, ',') || !takeKey(in, "y") ||
-        !takeCount(in, height)) {
+    std::string shownWidth;
+    std::string shownHeight;
+    if (!takeKey(in, "x") || !takeDigits(in, width, &shownWidth) || !takeChar(in, ',') ||
+        !takeKey(in, "y") || !takeDigits(in, height, &shownHeight)) {
         problem = "is damaged: " + lineName(line) + notHeader;
+        return false;
+    }
+    if (width > INT_MAX || height > INT_MAX) {
+        problem = "says on " + lineName(line) + " that its pattern is " +
+                  (width > INT_MAX ? shownWidth + " columns wide" : shownHeight + " rows high") +
+                  ", and no board is that large";
         return false;
     }
     if (onlyBlanksLeft(in)) {

@@ -30,9 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int numRows = -1;
     int numCols = -1;
     std::string problem;
+    Rule rule = conwayRule;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
 
-    if (!readBoard(in, board, numRows, numCols, problem)) {
+    if (!readBoard(in, board, numRows, numCols, rule, problem)) {
         if (problem.empty() || numRows != -1 || numCols != -1 || !sameGrid(board, before)) {
             std::abort();
         }
@@ -53,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     drawBorder(board, numRows, numCols);
     displayBoard(board, numRows, numCols);
     displayStats(board, numRows, numCols);
-    nextGeneration(board, numRows, numCols);
+    nextGeneration(board, numRows, numCols, conwayRule);
     return 0;
 }

@@ -71,11 +71,11 @@ long readStreamBlock(void* source, char* buffer, std::size_t size) {
     return in.bad() ? -1 : static_cast<long>(in.gcount());
 }
 
-FileRead readHeldBoard(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols,
+FileRead readHeldBoard(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols, Rule& rule,
                        std::string& problem) {
     CountedFile counted{read, file, 0, false, false};
     TextBuffer text(readCounted, &counted, fileBlock);
-    if (readBoard(text, board, numRows, numCols, problem)) {
+    if (readBoard(text, board, numRows, numCols, rule, problem)) {
         return FileRead::loaded;
     }
     // A read that was broken off is no fault of the file's.

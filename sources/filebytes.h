@@ -12,6 +12,7 @@
 #include <string>
 
 #include "board/grid.h"
+#include "board/lifelike.h"
 #include "formats/decoder.h"
 
 // A board file is read in blocks of this many bytes.
@@ -41,5 +42,5 @@ long readStreamBlock(void* source, char* buffer, std::size_t size);
 // Reads the board in file, whose bytes read gives in blocks, as readBoard does, but gives
 // refused with tooLargeProblem() once more than largestFile bytes came, and cancelled once a
 // Ctrl-C has cancelled the step.
-FileRead readHeldBoard(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols,
+FileRead readHeldBoard(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols, Rule& rule,
                        std::string& problem);

@@ -39,7 +39,7 @@ std::string typePath(const std::string& path, Loaded& loaded) {
     fillGrid(loaded.board, '#');
     loaded.numRows = -7;
     loaded.numCols = -9;
-    loaded.ok = loadBoard(loaded.board, loaded.numRows, loaded.numCols);
+    loaded.ok = loadBoard(loaded.board, loaded.numRows, loaded.numCols, loaded.rule);
     return out.text();
 }
 
@@ -137,7 +137,7 @@ TEST(GrowingFile, AStreamReadInBlocksIsHeldToTheSameLimit) {
         loaded.numRows = -7;
         loaded.numCols = -9;
         const FileRead read = readHeldBoard(readStreamBlock, &in, loaded.board, loaded.numRows,
-                                            loaded.numCols, loaded.problem);
+                                            loaded.numCols, loaded.rule, loaded.problem);
         if (*test.problem == '\0') {
             ASSERT_EQ(read, FileRead::loaded) << loaded.problem;
             EXPECT_EQ(interior(loaded.board, loaded.numRows, loaded.numCols), blinker);
@@ -157,7 +157,7 @@ TEST(GrowingFile, AStreamThatCannotBeReadIsAReadError) {
     loaded.numRows = -7;
     loaded.numCols = -9;
     EXPECT_EQ(readHeldBoard(readStreamBlock, &in, loaded.board, loaded.numRows, loaded.numCols,
-                            loaded.problem),
+                            loaded.rule, loaded.problem),
               FileRead::refused);
     EXPECT_EQ(loaded.problem, "could not be read");
     EXPECT_TRUE(untouched(loaded));

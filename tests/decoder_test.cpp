@@ -56,7 +56,8 @@ Loaded loadFromFile(const std::string& bytes) {
         result.problem = "(the test could not write its file)";
         return result;
     }
-    result.ok = openBoard(path, result.board, result.numRows, result.numCols, result.problem) ==
+    result.ok = openBoard(path, result.board, result.numRows, result.numCols, result.rule,
+                          result.problem) ==
                 FileRead::loaded;
     return result;
 }
@@ -444,7 +445,7 @@ TEST(RuleLength, TheLimitLoadsAndOneMoreIsRefused) {
             const Loaded inner = path.load(format.before + "B3/S23" +
                                            std::string(ruleLimit - 7, ' ') + "3" + format.after);
             EXPECT_EQ(inner.problem, "gives the rule B3/S23" + std::string(256 - 6, ' ') +
-                                         "...; this program plays B3/S23 only")
+                                         "..., which holds ' ' where a count of neighbours belongs")
                 << name;
             const Loaded innerLonger = path.load(
                 format.before + "B3/S23" + std::string(ruleLimit - 6, ' ') + "3" + format.after);

@@ -53,7 +53,7 @@ TEST_P(GenerationSoup, MatchesTheReference) {
         static Board old;
         copyBoard(old, expected, soup.numRows, soup.numCols);
         referenceGeneration(old, expected, soup.numRows, soup.numCols);
-        nextGeneration(board, soup.numRows, soup.numCols);
+        nextGeneration(board, soup.numRows, soup.numCols, conwayRule);
         ASSERT_EQ(firstDifference(board, expected, soup.numRows, soup.numCols), "")
             << "after generation " << turn;
     }
@@ -93,14 +93,14 @@ TEST(Generation, CountNeighborsMatchesTheReference) {
 TEST(Generation, AnEarlierBoardLeavesNothingBehind) {
     std::mt19937 random(5);
     fillSoup(board, Soup{maxInteriorRows, maxInteriorCols, 100, 0}, random);
-    nextGeneration(board, maxInteriorRows, maxInteriorCols);
+    nextGeneration(board, maxInteriorRows, maxInteriorCols, conwayRule);
     for (const Soup& small : {Soup{3, 3, 0, 0}, Soup{20, 40, 0, 0}, Soup{6, 70, 10, 50}}) {
         fillSoup(board, small, random);
         copyChecked(expected, board, small.numRows, small.numCols);
         static Board old;
         copyBoard(old, board, small.numRows, small.numCols);
         referenceGeneration(old, expected, small.numRows, small.numCols);
-        nextGeneration(board, small.numRows, small.numCols);
+        nextGeneration(board, small.numRows, small.numCols, conwayRule);
         EXPECT_EQ(firstDifference(board, expected, small.numRows, small.numCols), "")
             << small.numRows << "x" << small.numCols;
     }

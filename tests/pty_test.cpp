@@ -364,7 +364,7 @@ std::vector<std::string> predefinedGenerations(int count) {
             text += std::string(board[r], static_cast<size_t>(numCols) + 2) + "\r\n";
         }
         shown.push_back(text);
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, conwayRule);
     }
     return shown;
 }

@@ -208,6 +208,7 @@ struct Loaded {
     std::string problem;
     int numRows;
     int numCols;
+    Rule rule;
     Board board;
 };
 
@@ -220,7 +221,9 @@ inline Loaded readFrom(std::istream& in) {
     fillGrid(result.board, '#');
     result.numRows = -7;
     result.numCols = -9;
-    result.ok = readBoard(in, result.board, result.numRows, result.numCols, result.problem);
+    result.rule = Rule{0, 0, true, true};
+    result.ok = readBoard(in, result.board, result.numRows, result.numCols, result.rule,
+                          result.problem);
     return result;
 }
 
