@@ -28,6 +28,7 @@ const std::map<std::string, Rule> rules = {
     {"DayAndNight", {0x1C8U, 0x1D8U, false, false}},
     {"Seeds", {1U << 2U, 0, false, false}},
     {"AllCounts", {0x1FFU, 0x1FFU, false, false}},
+    {"Replicator", {0xAAU, 0xAAU, false, false}},
 };
 
 // Items are cells. No engine takes a branch by what a cell holds, so the

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "board/grid.h"
+#include "board/rowsums.h"
+#include "board/ruledrows.h"
 #include "board/vectors.h"
 #include "board/wrap.h"
 
@@ -25,16 +27,6 @@ int countNeighbors(const BoardRow* board, int row, int col) {
 
 namespace {
 
-using Count = unsigned char;
-
-// A row is worked in whole spans of this many columns, each a loop of fixed
-// length that compilers turn into vector code at -O2, whose cost model
-// takes neither a loop of unknown length nor a check at run time that two
-// rows do not overlap: hence the spans, and __restrict on every row a loop
-// reads or writes. A loop over exactly the board's columns would go one
-// cell at a time.
-constexpr int span = 32;
-
 // Scratch rows hold a framed row in whole spans from column 1, and the
 // column after the last span, its right-hand neighbour.
 constexpr int scratchCols = (gridCols + span - 1) / span * span + span;
@@ -47,12 +39,6 @@ constexpr int scratchCols = (gridCols + span - 1) / span * span + span;
 // decides only columns that are never written back.
 Count rowSums[3][scratchCols];
 char rowEnds[2][scratchCols];
-
-// The live cells among column c of a row and its two neighbours.
-Count liveAround(const char* __restrict row, int c) {
-    return static_cast<Count>((row[c - 1] == liveCell) + (row[c] == liveCell) +
-                              (row[c + 1] == liveCell));
-}
 
 // Fills the sums of spans firstSpan to endSpan - 1 from a row.
 WIDEST_VECTORS void sumRow(const char* __restrict row, Count* __restrict sums, int firstSpan,
@@ -94,109 +80,6 @@ WIDEST_VECTORS void decideRow(char* __restrict row, const char* __restrict below
     }
 }
 
-// The sums of the nine counted cells, a cell itself included, at which a
-// rule sets a cell live: for a dead cell its birth counts, for a live one
-// its survival counts plus one. Each set is held as the few sums to compare
-// with, or, where it holds more than half of the ten, as those it lacks,
-// the answer then turned over.
-struct SumSet {
-    int count;  // the sums it uses, the rest noSum
-    Count sums[(mostNeighbours + 2) / 2];
-    Count flip;  // all ones where the sums are those the set lacks
-};
-
-struct RuleTable {
-    SumSet born;
-    SumSet kept;
-};
-
-// No sum of nine cells reaches it.
-constexpr Count noSum = 0xFF;
-
-// The set of sums 0 to 9 whose bits are set in bits.
-SumSet sumSetOf(unsigned bits) {
-    constexpr int sums = mostNeighbours + 2;
-    int held = 0;
-    for (int sum = 0; sum < sums; ++sum) {
-        held += static_cast<int>(bits >> static_cast<unsigned>(sum) & 1U);
-    }
-    const bool lacking = held > sums / 2;
-    SumSet set{0, {}, static_cast<Count>(lacking ? 0xFFU : 0U)};
-    for (Count& unused : set.sums) {
-        unused = noSum;
-    }
-    for (int sum = 0; sum < sums; ++sum) {
-        if ((bits >> static_cast<unsigned>(sum) & 1U) == (lacking ? 0U : 1U)) {
-            set.sums[set.count++] = static_cast<Count>(sum);
-        }
-    }
-    return set;
-}
-
-RuleTable tableOf(const Rule& rule) {
-    return {sumSetOf(rule.birth), sumSetOf(rule.survival << 1U)};
-}
-
-// Whether sum is in set, all ones or zero: compared with its first compares
-// sums, those it does not use among them, which never match.
-template <int compares>
-Count inSet(Count sum, const SumSet& set) {
-    Count in = set.flip;
-    for (int at = 0; at < compares; ++at) {
-        in ^= static_cast<Count>(0U - static_cast<Count>(sum == set.sums[at]));
-    }
-    return in;
-}
-
-// Decides a row as decideRow does, under any rule whose sets use at most
-// compares sums each: compares of fixed number stay vector code, where
-// looking up a table by each cell's sum would not. Built into each of the
-// two below, for the processor each is chosen for.
-template <int compares>
-inline void decideRuledSpans(char* __restrict row, const char* __restrict below,
-                             const Count* __restrict aboveSums, const Count* __restrict sameSums,
-                             Count* __restrict belowSums, const RuleTable& table, int firstSpan,
-                             int endSpan) {
-    constexpr auto liveBits = static_cast<Count>(liveCell ^ deadCell);
-    const RuleTable sets = table;
-    for (int s = firstSpan; s < endSpan; ++s) {
-        const int first = s * span + 1;
-        for (int k = 0; k < span; ++k) {
-            const int c = first + k;
-            const Count belowSum = liveAround(below, c);
-            belowSums[c] = belowSum;
-            const auto nine = static_cast<Count>(aboveSums[c] + sameSums[c] + belowSum);
-            const auto cell = static_cast<Count>(row[c]);
-            const Count live = 0U - static_cast<Count>(cell == static_cast<Count>(liveCell));
-            const Count dead = 0U - static_cast<Count>(cell == static_cast<Count>(deadCell));
-            const auto next = static_cast<Count>((dead & inSet<compares>(nine, sets.born)) |
-                                                 (live & inSet<compares>(nine, sets.kept)));
-            const auto ruled = static_cast<Count>((live | dead) & liveBits);
-            row[c] = static_cast<char>((cell & static_cast<Count>(~ruled)) | (next & ruled));
-        }
-    }
-}
-
-// The sets of most rules that have names use two sums or fewer each.
-constexpr int fewCompares = 2;
-
-WIDEST_VECTORS void decideFewRuledRow(char* __restrict row, const char* __restrict below,
-                                      const Count* __restrict aboveSums,
-                                      const Count* __restrict sameSums,
-                                      Count* __restrict belowSums, const RuleTable& table,
-                                      int firstSpan, int endSpan) {
-    decideRuledSpans<fewCompares>(row, below, aboveSums, sameSums, belowSums, table, firstSpan,
-                                  endSpan);
-}
-
-WIDEST_VECTORS void decideRuledRow(char* __restrict row, const char* __restrict below,
-                                   const Count* __restrict aboveSums,
-                                   const Count* __restrict sameSums, Count* __restrict belowSums,
-                                   const RuleTable& table, int firstSpan, int endSpan) {
-    decideRuledSpans<(mostNeighbours + 2) / 2>(row, below, aboveSums, sameSums, belowSums, table,
-                                               firstSpan, endSpan);
-}
-
 // Where a board's row splits: the whole spans within its interior are
 // worked on the board itself; the last span, which would reach past the
 // frame, on copies of the row's end, from column cut on.
@@ -227,14 +110,7 @@ void decideSpans(char* row, const char* below, const Count* aboveSums, const Cou
     if (table == nullptr) {
         decideRow(row, below, aboveSums, sameSums, belowSums, firstSpan, endSpan);
     } else {
-        // Called by name, not through a pointer: each is chosen for the
-        // processor where it is called.
-        if (table->born.count <= fewCompares && table->kept.count <= fewCompares) {
-            decideFewRuledRow(row, below, aboveSums, sameSums, belowSums, *table, firstSpan,
-                              endSpan);
-        } else {
-            decideRuledRow(row, below, aboveSums, sameSums, belowSums, *table, firstSpan, endSpan);
-        }
+        decideRuledSpans(row, below, aboveSums, sameSums, belowSums, *table, firstSpan, endSpan);
     }
 }
 

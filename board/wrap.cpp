@@ -15,7 +15,7 @@ void wrapEdges(BoardRow* board, int numRows, int numCols, const Rule& rule) {
         }
     }
     if (rule.wrapTopBottom) {
-        const auto width = static_cast<std::size_t>(numCols + 2);
+        const auto width = static_cast<std::size_t>(numCols) + 2;
         std::memcpy(board[0], board[numRows], width);
         std::memcpy(board[numRows + 1], board[1], width);
     }

@@ -134,9 +134,9 @@ int takeValued(const std::string& argument, int argc, const char* const* argv, i
                Request& request) {
     const bool size = isValued(argument, "--size");
     const bool rule = isValued(argument, "--rule");
-    const std::string allowed = size   ? "--size takes ROWSxCOLS, each from " +
-                                             std::to_string(leastSetSize) + " to " +
-                                             std::to_string(largestSetSize)
+    const std::string allowed = size ? "--size takes ROWSxCOLS, each from " +
+                                           std::to_string(leastSetSize) + " to " +
+                                           std::to_string(largestSetSize)
                                 : rule ? "--rule takes a rule such as B36/S23 or HighLife"
                                        : "--cells takes chars or braille";
     const std::size_t equals = argument.find('=');

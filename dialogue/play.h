@@ -27,6 +27,6 @@ int getNumTurns();
 // times, or until a Ctrl-C cancels the step.
 void playGame(BoardRow* board, int numRows, int numCols, const Rule& rule, int numTurns);
 
-// Shows and advances the board under rule numTurns times, with a busy delay between frames, or until a
-// Ctrl-C cancels the step.
+// Shows and advances the board under rule numTurns times, with a busy delay between frames, or
+// until a Ctrl-C cancels the step.
 void animateGame(BoardRow* board, int numRows, int numCols, const Rule& rule, int numTurns);

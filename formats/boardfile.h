@@ -20,10 +20,12 @@
 // on dead edges where it gives none) and the interior and returns true; otherwise leaves all
 // four untouched, sets problem to what is wrong (worded to follow
 // "The file NAME "), and returns false.
-bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols, Rule& rule, std::string& problem);
+bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols, Rule& rule,
+               std::string& problem);
 
 // Reads one byte at a time from the std::istream that source points to, as a TextBuffer's source.
 long readStreamByte(void* source, char* buffer, std::size_t size);
 
 // Reads the board in the bytes of in, as readBoard above does.
-bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols, Rule& rule, std::string& problem);
+bool readBoard(std::istream& in, BoardRow* board, int& numRows, int& numCols, Rule& rule,
+               std::string& problem);

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "board/runrule.h"
-
 #include "formats/characters.h"
 #include "formats/messages.h"
 #include "formats/scanner.h"
@@ -161,7 +160,8 @@ bool readPlane(const std::string& text, Plane& plane, std::string& problem) {
         return false;
     }
     const bool torus = letter == 'T';
-    const std::string notPlane = torus ? ", whose plane is not :Tw,h" : ", whose plane is not :Pw,h";
+    const std::string notPlane =
+        torus ? ", whose plane is not :Tw,h" : ", whose plane is not :Pw,h";
     if (letter != 'P' && !torus) {
         problem = notPlane;
         return false;

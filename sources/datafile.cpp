@@ -25,8 +25,8 @@ namespace {
 
 #ifdef _WIN32
 
-FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols,
-                  Rule& rule, std::string& problem) {
+FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols, Rule& rule,
+                  std::string& problem) {
     // Every name in the program is UTF-8, and the file is opened by its
     // Unicode name: the system's code page may lack some of its letters.
     if (!isUtf8(path)) {
@@ -81,8 +81,8 @@ bool mayBeRead(const struct stat& info, std::string& problem) {
     return true;
 }
 
-FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols,
-                  Rule& rule, std::string& problem) {
+FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols, Rule& rule,
+                  std::string& problem) {
     // The file is checked by its name before it is opened: opening a FIFO
     // would release a writer waiting on it, and opening a device may act on
     // it, so neither is ever opened.

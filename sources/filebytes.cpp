@@ -71,8 +71,8 @@ long readStreamBlock(void* source, char* buffer, std::size_t size) {
     return in.bad() ? -1 : static_cast<long>(in.gcount());
 }
 
-FileRead readHeldBoard(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols, Rule& rule,
-                       std::string& problem) {
+FileRead readHeldBoard(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols,
+                       Rule& rule, std::string& problem) {
     CountedFile counted{read, file, 0, false, false};
     TextBuffer text(readCounted, &counted, fileBlock);
     if (readBoard(text, board, numRows, numCols, rule, problem)) {

@@ -42,5 +42,5 @@ long readStreamBlock(void* source, char* buffer, std::size_t size);
 // Reads the board in file, whose bytes read gives in blocks, as readBoard does, but gives
 // refused with tooLargeProblem() once more than largestFile bytes came, and cancelled once a
 // Ctrl-C has cancelled the step.
-FileRead readHeldBoard(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols, Rule& rule,
-                       std::string& problem);
+FileRead readHeldBoard(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols,
+                       Rule& rule, std::string& problem);

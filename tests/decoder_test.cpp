@@ -57,8 +57,7 @@ Loaded loadFromFile(const std::string& bytes) {
         return result;
     }
     result.ok = openBoard(path, result.board, result.numRows, result.numCols, result.rule,
-                          result.problem) ==
-                FileRead::loaded;
+                          result.problem) == FileRead::loaded;
     return result;
 }
 

@@ -8,8 +8,8 @@
 
 #include <cstring>
 #include <random>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "reference.h"
 #include "test_util.h"

@@ -267,7 +267,7 @@ std::unique_ptr<Loaded> loadByBlocks(Chunked source) {
     loaded->numCols = -9;
     TextBuffer text(readChunked, &source, fileBlock);
     loaded->ok = readBoard(text, loaded->board, loaded->numRows, loaded->numCols, loaded->rule,
-                            loaded->problem);
+                           loaded->problem);
     return loaded;
 }
 

@@ -730,8 +730,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RleHeightBeyondAnInt", "x = 1, y = 99999999999\no!",
                     "says on line 1 that its pattern is 99999999999 rows high, and no board is "
                     "that large"},
-        RefusalCase{"RleEmptyRule", "x = 1, y = 1, rule =  \no!",
-                    "gives an empty rule"},
+        RefusalCase{"RleEmptyRule", "x = 1, y = 1, rule =  \no!", "gives an empty rule"},
         RefusalCase{"RleLettersAmongTheCounts", "x = 1, y = 1, rule = 2S/3\no!",
                     "gives the rule 2S/3, which holds 'S' where a count of neighbours belongs"},
         RefusalCase{"RleBareTorus", "x = 1, y = 1, rule = B3/S23:T\no!",
@@ -744,8 +743,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "#N HighLife\n#r 23/36H\nx = 3, y = 3\nbo$2bo$3o!",
                     "gives the rule 23/36H, of the six neighbours of its hexagonal neighbourhood; "
                     "this program plays rules of all eight neighbours"},
-        RefusalCase{"RleEmptyRuleOnACommentLine", "#r \nx = 1, y = 1\no!",
-                    "gives an empty rule"},
+        RefusalCase{"RleEmptyRuleOnACommentLine", "#r \nx = 1, y = 1\no!", "gives an empty rule"},
         RefusalCase{"RleOtherRuleInTheHeaderBelowARuleLine",
                     "#r 23/3\nx = 1, y = 1, rule = B36/S23\no!",
                     "gives the rule 23/3 on its #r line but B36/S23 in its header"},
@@ -902,8 +900,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Life105VonNeumann", "#Life 1.05\n#R 3/23v\n*\n",
                     "gives the rule 3/23v, of the four neighbours of its von Neumann "
                     "neighbourhood; this program plays rules of all eight neighbours"},
-        RefusalCase{"Life105EmptyRule", "#Life 1.05\n#R\n*\n",
-                    "gives an empty rule"},
+        RefusalCase{"Life105EmptyRule", "#Life 1.05\n#R\n*\n", "gives an empty rule"},
         RefusalCase{"Life105BlankInsideARow", "#Life 1.05\n#P 0 0\n* *\n",
                     "is damaged: ' ' on line 3, row 1 of its block, is not a cell"},
         RefusalCase{"Life105BadPosition", "#Life 1.05\n#P x 1\n*\n",
@@ -911,11 +908,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Read to their ends, these are not #P 1 2 and #R 23/3.
         RefusalCase{"Life105LongPosition", "#Life 1.05\n#P 1 2" + std::string(995, ' ') + "3\n*\n",
                     "is damaged: line 2 is not #P x y"},
-        RefusalCase{
-            "Life105LongRule", "#Life 1.05\n#R 23/3" + std::string(995, ' ') + "4\n*\n",
-            // A long rule is shown cut, after 256 characters.
-            "gives the rule 23/3" + std::string(252, ' ') +
-                "..., which holds ' ' where a count of neighbours belongs"},
+        RefusalCase{"Life105LongRule", "#Life 1.05\n#R 23/3" + std::string(995, ' ') + "4\n*\n",
+                    // A long rule is shown cut, after 256 characters.
+                    "gives the rule 23/3" + std::string(252, ' ') +
+                        "..., which holds ' ' where a count of neighbours belongs"},
         RefusalCase{"Life105BlocksTooFarApart", "#Life 1.05\n#P 0 0\n*\n#P 0 30\n*\n",
                     "holds a pattern of 31 rows by 1 column" AT_MOST
                     ": use --size 31x43 to load it"},
@@ -948,12 +944,22 @@ TEST(Rule, ConwaysRuleInEverySpelling) {
 // Every spelling a file may give, with the rule it means as the program writes it.
 TEST(Rule, LifeLikeRulesInEverySpelling) {
     const std::pair<const char*, const char*> spellings[] = {
-        {"B36/S23", "B36/S23"},   {"b36s23", "B36/S23"},      {"S23/B36", "B36/S23"},
-        {"23/36", "B36/S23"},     {"B63/S32", "B36/S23"},     {"B33/S23", "B3/S23"},
-        {"B2/S", "B2/S"},         {"b/s23", "B/S23"},         {"B/S", "B/S"},
-        {"/2", "B2/S"},           {"S/B2", "B2/S"},           {"B0/S8", "B0/S8"},
-        {"B012345678/S012345678", "B012345678/S012345678"}, {"B3678/S34678", "B3678/S34678"},
-        {"b1357S1357", "B1357/S1357"}, {"12345/3", "B3/S12345"},
+        {"B36/S23", "B36/S23"},
+        {"b36s23", "B36/S23"},
+        {"S23/B36", "B36/S23"},
+        {"23/36", "B36/S23"},
+        {"B63/S32", "B36/S23"},
+        {"B33/S23", "B3/S23"},
+        {"B2/S", "B2/S"},
+        {"b/s23", "B/S23"},
+        {"B/S", "B/S"},
+        {"/2", "B2/S"},
+        {"S/B2", "B2/S"},
+        {"B0/S8", "B0/S8"},
+        {"B012345678/S012345678", "B012345678/S012345678"},
+        {"B3678/S34678", "B3678/S34678"},
+        {"b1357S1357", "B1357/S1357"},
+        {"12345/3", "B3/S12345"},
     };
     for (const auto& [spelling, meant] : spellings) {
         Plane plane{-1, -1};
@@ -975,14 +981,18 @@ TEST(Rule, RulesThisProgramCannotPlayAreRefusedByWhatTheyAre) {
         {"S23", ", which is not of the form B3/S23"},
         {"B3/B23", ", which is not of the form B3/S23"},
         {"Life", ", which is not of the form B3/S23"},
-        {"B2/S34V", ", of the four neighbours of its von Neumann neighbourhood; this program "
-                    "plays rules of all eight neighbours"},
-        {"B2/S34H", ", of the six neighbours of its hexagonal neighbourhood; this program "
-                    "plays rules of all eight neighbours"},
-        {"B2/S345/C4", ", a rule of more than two states; this program plays live and dead "
-                       "cells only"},
-        {"345/2/4", ", a rule of more than two states; this program plays live and dead "
-                    "cells only"},
+        {"B2/S34V",
+         ", of the four neighbours of its von Neumann neighbourhood; this program "
+         "plays rules of all eight neighbours"},
+        {"B2/S34H",
+         ", of the six neighbours of its hexagonal neighbourhood; this program "
+         "plays rules of all eight neighbours"},
+        {"B2/S345/C4",
+         ", a rule of more than two states; this program plays live and dead "
+         "cells only"},
+        {"345/2/4",
+         ", a rule of more than two states; this program plays live and dead "
+         "cells only"},
     };
     for (const auto& [rule, why] : refusals) {
         Plane plane{-1, -1};
@@ -1024,10 +1034,12 @@ TEST(Rule, BoundedPlanesAndTori) {
         {"B3/S23:T4,5x", ", whose plane is not :Tw,h"},
         {"B3/S23:P2147483648,5", ", whose plane of 2147483648 columns is larger than any board"},
         {"B3/S23:T5,99999999999", ", whose plane of 99999999999 rows is larger than any board"},
-        {"B3/S23:T30+7,20", ", on a torus shifted along its columns; this program's tori are "
-                            "not shifted"},
-        {"B3/S23:T30,20-3", ", on a torus shifted along its rows; this program's tori are not "
-                            "shifted"},
+        {"B3/S23:T30+7,20",
+         ", on a torus shifted along its columns; this program's tori are "
+         "not shifted"},
+        {"B3/S23:T30,20-3",
+         ", on a torus shifted along its rows; this program's tori are not "
+         "shifted"},
         {"B3/S23:K8,8", ", on a Klein bottle; this program's boards wrap only as a torus"},
         {"B3/S23:c8,8", ", on a cross-surface; this program's boards wrap only as a torus"},
         {"B3/S23:S10", ", on a sphere; this program's boards wrap only as a torus"},

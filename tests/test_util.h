@@ -222,8 +222,8 @@ inline Loaded readFrom(std::istream& in) {
     result.numRows = -7;
     result.numCols = -9;
     result.rule = Rule{0, 0, true, true};
-    result.ok = readBoard(in, result.board, result.numRows, result.numCols, result.rule,
-                          result.problem);
+    result.ok =
+        readBoard(in, result.board, result.numRows, result.numCols, result.rule, result.problem);
     return result;
 }
 
