@@ -29,6 +29,7 @@ const std::map<std::string, Rule> rules = {
     {"Seeds", {1U << 2U, 0, false, false}},
     {"AllCounts", {0x1FFU, 0x1FFU, false, false}},
     {"Replicator", {0xAAU, 0xAAU, false, false}},
+    {"B02468S13", {0x155U, 0x0AU, false, false}},
 };
 
 // Items are cells. No engine takes a branch by what a cell holds, so the

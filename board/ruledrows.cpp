@@ -133,6 +133,18 @@ WIDEST_VECTORS void decideRunRuledRow(char* __restrict row, const char* __restri
                               endSpan);
 }
 
+// The rest, four sums or fewer, or at most five.
+constexpr int someCompares = 4;
+
+WIDEST_VECTORS void decideSomeRuledRow(char* __restrict row, const char* __restrict below,
+                                       const Count* __restrict aboveSums,
+                                       const Count* __restrict sameSums,
+                                       Count* __restrict belowSums, const RuleTable& table,
+                                       int firstSpan, int endSpan) {
+    decideSpansBy<someCompares, 0>(row, below, aboveSums, sameSums, belowSums, table, firstSpan,
+                                   endSpan);
+}
+
 WIDEST_VECTORS void decideManyRuledRow(char* __restrict row, const char* __restrict below,
                                        const Count* __restrict aboveSums,
                                        const Count* __restrict sameSums,
@@ -156,6 +168,8 @@ void decideRuledSpans(char* row, const char* below, const Count* aboveSums, cons
         decideFewRuledRow(row, below, aboveSums, sameSums, belowSums, table, firstSpan, endSpan);
     } else if (table.born.runCount <= fewRuns && table.kept.runCount <= fewRuns) {
         decideRunRuledRow(row, below, aboveSums, sameSums, belowSums, table, firstSpan, endSpan);
+    } else if (table.born.count <= someCompares && table.kept.count <= someCompares) {
+        decideSomeRuledRow(row, below, aboveSums, sameSums, belowSums, table, firstSpan, endSpan);
     } else {
         decideManyRuledRow(row, below, aboveSums, sameSums, belowSums, table, firstSpan, endSpan);
     }

@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     drawBorder(board, numRows, numCols);
     displayBoard(board, numRows, numCols);
     displayStats(board, numRows, numCols);
-    nextGeneration(board, numRows, numCols, conwayRule);
+    // Under the file's own rule and edges, as the game plays it.
+    nextGeneration(board, numRows, numCols, rule);
     return 0;
 }

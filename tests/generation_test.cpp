@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Rules that differ wherever a rule can: the empty sets and the full ones,
 // birth on 0 (the empty background comes alive), on 1, and on every count
-// but the rule's own, named rules among them.
+// but the rule's own, named rules among them; sets of few counts, of counts
+// that lie together and of counts apart, which the step tests each its own way.
 const Rule rules[] = {
     conwayRule,
     {1U << 3U | 1U << 6U, 1U << 2U | 1U << 3U, false, false},  // B36/S23, HighLife
@@ -88,6 +89,7 @@ const Rule rules[] = {
     {0xAAU, 0xAAU, false, false},                              // B1357/S1357, Replicator
     {1U << 3U, 0x1FFU, false, false},                          // B3/S012345678
     {0x0FU | 1U << 8U, 0x1F0U, false, false},                  // B01238/S45678
+    {0x155U, 0x0AU, false, false},                             // B02468/S13
 };
 
 // rule on edges that wrap as asked.
