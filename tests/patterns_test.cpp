@@ -12,6 +12,9 @@
 
 #include "board/generation.h"
 #include "board/limits.h"
+#include "board/ruleline.h"
+#include "board/rulenames.h"
+#include "dialogue/ruleoption.h"
 #include "formats/boardfile.h"
 #include "formats/rule.h"
 #include "refusal.h"
@@ -1000,6 +1003,67 @@ TEST(Rule, RulesThisProgramCannotPlayAreRefusedByWhatTheyAre) {
         EXPECT_FALSE(readRule(rule, plane, problem)) << rule;
         EXPECT_EQ(problem, "gives the rule " + std::string(rule) + why);
     }
+}
+
+// Every name, in any letter case, means its rule, and the rule line calls
+// the rule by it; --rule takes a spelling or a name, never a plane.
+TEST(Rule, NamesInAnyLetterCase) {
+    const std::pair<const char*, const char*> names[] = {
+        {"HighLife", "B36/S23"},
+        {"highlife", "B36/S23"},
+        {"Day & Night", "B3678/S34678"},
+        {"DAY & NIGHT", "B3678/S34678"},
+        {"Seeds", "B2/S"},
+        {"Life without Death", "B3/S012345678"},
+        {"2x2", "B36/S125"},
+        {"2X2", "B36/S125"},
+        {"Maze", "B3/S12345"},
+        {"Move", "B368/S245"},
+        {"Replicator", "B1357/S1357"},
+        {"Diamoeba", "B35678/S5678"},
+        {"Conway's Life", "B3/S23"},
+        {"conway's life", "B3/S23"},
+    };
+    for (const auto& [name, meant] : names) {
+        Rule rule{0, 0, false, false};
+        std::string why;
+        ASSERT_TRUE(readRuleOption(name, rule, why)) << name << ": " << why;
+        EXPECT_EQ(ruleText(rule), meant) << name;
+        ASSERT_NE(ruleName(rule), nullptr) << name;
+        EXPECT_TRUE(namedRule(ruleName(rule), rule)) << name;
+    }
+    Rule rule = conwayRule;
+    std::string why;
+    EXPECT_TRUE(readRuleOption("s23/B36", rule, why)) << why;
+    EXPECT_EQ(ruleText(rule), "B36/S23");
+    for (const char* notRule : {"", "HighLif", "HighLife ", "Day&Night", "B3/S23:P10,10", "Life"}) {
+        EXPECT_FALSE(readRuleOption(notRule, rule, why)) << notRule;
+    }
+    EXPECT_EQ(ruleName(Rule{1U << 3U | 1U << 5U, 1U << 2U | 1U << 3U | 1U << 6U, false, false}),
+              nullptr);
+}
+
+TEST(Rule, TheLineBeforeABoardNamesItsRuleAndEdges) {
+    const Rule highLife{1U << 3U | 1U << 6U, 1U << 2U | 1U << 3U, false, false};
+    const Rule unnamed{1U << 3U | 1U << 5U, 1U << 2U | 1U << 3U | 1U << 6U, false, false};
+    const auto onEdges = [](Rule rule, bool topBottom, bool leftRight) {
+        rule.wrapTopBottom = topBottom;
+        rule.wrapLeftRight = leftRight;
+        return rule;
+    };
+    EXPECT_EQ(ruleLine(conwayRule, 20, 40), "");
+    EXPECT_EQ(ruleLine(highLife, 20, 40), "Rule: B36/S23 (HighLife)");
+    EXPECT_EQ(ruleLine(onEdges(highLife, true, true), 48, 48),
+              "Rule: B36/S23 (HighLife), on a torus of 48 rows by 48 columns");
+    EXPECT_EQ(ruleLine(unnamed, 20, 40), "Rule: B35/S236");
+    EXPECT_EQ(ruleLine(onEdges(conwayRule, true, true), 1, 1),
+              "Rule: B3/S23 (Conway's Life), on a torus of 1 row by 1 column");
+    EXPECT_EQ(ruleLine(onEdges(conwayRule, true, false), 68, 40),
+              "Rule: B3/S23 (Conway's Life), on a board of 68 rows by 40 columns whose top and "
+              "bottom edges meet");
+    EXPECT_EQ(ruleLine(onEdges(Rule{1U << 2U, 0, false, false}, false, true), 20, 72),
+              "Rule: B2/S (Seeds), on a board of 20 rows by 72 columns whose left and right edges "
+              "meet");
 }
 
 TEST(Rule, BoundedPlanesAndTori) {
