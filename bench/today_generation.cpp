@@ -1,6 +1,8 @@
 // The generation as it was before boards had rules of their own: Conway's
 // rule on dead edges, kept unchanged as the yardstick that today's step for
-// that rule is measured beside.
+// that rule is measured beside. Its functions built twice have names of
+// their own: clang gives the choosers of such functions names that an
+// anonymous namespace does not keep apart.
 
 #include "bench/today_generation.h"
 
@@ -42,8 +44,8 @@ Count liveAround(const char* __restrict row, int c) {
 }
 
 // Fills the sums of spans firstSpan to endSpan - 1 from a row.
-WIDEST_VECTORS void sumRow(const char* __restrict row, Count* __restrict sums, int firstSpan,
-                           int endSpan) {
+WIDEST_VECTORS void todaySumRow(const char* __restrict row, Count* __restrict sums, int firstSpan,
+                                int endSpan) {
     for (int s = firstSpan; s < endSpan; ++s) {
         const int first = s * span + 1;
         for (int k = 0; k < span; ++k) {
@@ -58,9 +60,10 @@ WIDEST_VECTORS void sumRow(const char* __restrict row, Count* __restrict sums, i
 // always live and 4 keeps a live cell live. Live and dead differ in the bits
 // of liveBits alone, so the rule sets only those; any other character keeps
 // all of its bits, and no cell takes a branch.
-WIDEST_VECTORS void decideRow(char* __restrict row, const char* __restrict below,
-                              const Count* __restrict aboveSums, const Count* __restrict sameSums,
-                              Count* __restrict belowSums, int firstSpan, int endSpan) {
+WIDEST_VECTORS void todayDecideRow(char* __restrict row, const char* __restrict below,
+                                   const Count* __restrict aboveSums,
+                                   const Count* __restrict sameSums, Count* __restrict belowSums,
+                                   int firstSpan, int endSpan) {
     constexpr auto liveBits = static_cast<Count>(liveCell ^ deadCell);
     for (int s = firstSpan; s < endSpan; ++s) {
         const int first = s * span + 1;
@@ -98,10 +101,10 @@ RowSplit splitOf(int numCols) {
 }
 
 // Fills sums from a board's row, and end with a copy of the row's end.
-void sumBoardRow(const char* row, Count* sums, char* end, const RowSplit& split) {
-    sumRow(row, sums, 0, split.whole);
+void todaySumBoardRow(const char* row, Count* sums, char* end, const RowSplit& split) {
+    todaySumRow(row, sums, 0, split.whole);
     std::memcpy(end + split.cut, row + split.cut, split.endWidth);
-    sumRow(end, sums, split.whole, split.spans);
+    todaySumRow(end, sums, split.whole, split.spans);
 }
 
 }  // namespace
@@ -118,14 +121,14 @@ void todayGeneration(BoardRow* board, int numRows, int numCols) {
         Count* below = rowSums[2];
         char* end = rowEnds[0];
         char* endBelow = rowEnds[1];
-        sumBoardRow(board[0], above, end, split);
-        sumBoardRow(board[1], same, end, split);
+        todaySumBoardRow(board[0], above, end, split);
+        todaySumBoardRow(board[1], same, end, split);
         for (int r = 1; r <= numRows; ++r) {
             // The end's copies are made before the whole spans change the
             // row; the row's own was made as the row below the last.
             std::memcpy(endBelow + split.cut, board[r + 1] + split.cut, split.endWidth);
-            decideRow(board[r], board[r + 1], above, same, below, 0, split.whole);
-            decideRow(end, endBelow, above, same, below, split.whole, split.spans);
+            todayDecideRow(board[r], board[r + 1], above, same, below, 0, split.whole);
+            todayDecideRow(end, endBelow, above, same, below, split.whole, split.spans);
             std::memcpy(board[r] + split.cut + 1, end + split.cut + 1, split.endWidth - 2);
             Count* const spent = above;
             above = same;
