@@ -124,8 +124,10 @@ void nextGeneration(BoardRow* board, int numRows, int numCols, const Rule& rule)
     // wraps, it first holds the cells across the board.
     if (numRows > 0 && numCols > 0) {
         wrapEdges(board, numRows, numCols, rule);
-        const RuleTable table = tableOf(rule);
-        const RuleTable* const ruled = playsConways(rule) ? nullptr : &table;
+        // Conway's rule has its own loop and needs no table.
+        const bool conway = playsConways(rule);
+        const RuleTable table = conway ? RuleTable{} : tableOf(rule);
+        const RuleTable* const ruled = conway ? nullptr : &table;
         const RowSplit split = splitOf(numCols);
         Count* above = rowSums[0];
         Count* same = rowSums[1];
