@@ -29,7 +29,7 @@ bool readLife105(std::istream& in, long long firstLine, Pattern& pattern, std::s
                 }
                 row = 0;
             } else if (takeText(in, "R")) {
-                if (!takeRule(in, pattern.plane, problem)) {
+                if (!takeRule(in, line, pattern.plane, problem)) {
                     return false;
                 }
             } else {

@@ -34,6 +34,7 @@ struct Rules {
     std::string comment;
     bool inHeader;
     std::string header;
+    long long lines[2];  // the lines of the two, #r line first
 };
 
 // Reads a comment line after its '#'. Two say anything: "#CXRLE", whose
@@ -43,6 +44,7 @@ bool readComment(std::istream& in, long long line, bool& positioned, long long& 
                  Rules& rules, std::string& problem) {
     if (takeText(in, "r")) {
         rules.inComment = true;
+        rules.lines[0] = line;
         return takeRuleText(in, rules.comment, problem);
     }
     if (!takeText(in, "CXRLE")) {
@@ -104,6 +106,7 @@ bool readHeader(std::istream& in, long long line, long long& width, long long& h
         return false;
     }
     rules.inHeader = true;
+    rules.lines[1] = line;
     return takeRuleText(in, rules.header, problem);
 }
 
@@ -111,10 +114,11 @@ bool readHeader(std::istream& in, long long line, long long& width, long long& h
 bool readRules(const Rules& rules, Plane& plane, std::string& problem) {
     if (rules.inComment && rules.inHeader) {
         return readTwoRules(rules.comment, "on its #r line", rules.header, "in its header", plane,
-                            problem);
+                            problem, rules.lines);
     }
     if (rules.inComment || rules.inHeader) {
-        return readRule(rules.inComment ? rules.comment : rules.header, plane, problem);
+        return rules.inComment ? readRule(rules.comment, plane, problem, rules.lines[0])
+                               : readRule(rules.header, plane, problem, rules.lines[1]);
     }
     return true;
 }
@@ -127,7 +131,7 @@ bool readRle(std::istream& in, long long line, bool afterHash, Pattern& pattern,
     bool positioned = false;
     long long x = 0;
     long long y = 0;
-    Rules rules{false, "", false, ""};
+    Rules rules{false, "", false, "", {0, 0}};
     for (bool comment = afterHash;; comment = true) {
         if (comment) {
             if (!readComment(in, line, positioned, x, y, rules, problem)) {

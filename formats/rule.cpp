@@ -193,10 +193,11 @@ bool readPlane(const std::string& text, Plane& plane, std::string& problem) {
 
 }  // namespace
 
-bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
+bool readRule(const std::string& rule, Plane& plane, std::string& problem, long long line) {
     const std::string text = upperCase(rule);
+    const std::string where = line > 0 ? " on " + lineName(line) : "";
     if (text.empty()) {
-        problem = "gives an empty rule";
+        problem = "gives an empty rule" + where;
         return false;
     }
     const size_t colon = text.find(':');
@@ -208,15 +209,15 @@ bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
         readPlane(text.substr(colon + 1), plane, why);
     }
     if (!why.empty()) {
-        problem = "gives the rule " + shownText(rule) + why;
+        problem = "gives the rule " + shownText(rule) + where + why;
         return false;
     }
     return true;
 }
 
-bool takeRule(std::istream& in, Plane& plane, std::string& problem) {
+bool takeRule(std::istream& in, long long line, Plane& plane, std::string& problem) {
     std::string rule;
-    return takeRuleText(in, rule, problem) && readRule(rule, plane, problem);
+    return takeRuleText(in, rule, problem) && readRule(rule, plane, problem, line);
 }
 
 bool takeRuleText(std::istream& in, std::string& rule, std::string& problem) {
@@ -229,10 +230,12 @@ bool takeRuleText(std::istream& in, std::string& rule, std::string& problem) {
 }
 
 bool readTwoRules(const std::string& first, const char* firstPlace, const std::string& second,
-                  const char* secondPlace, Plane& plane, std::string& problem) {
+                  const char* secondPlace, Plane& plane, std::string& problem,
+                  const long long (&lines)[2]) {
     Plane firstPlane{0, 0};
     Plane secondPlane{0, 0};
-    if (!readRule(first, firstPlane, problem) || !readRule(second, secondPlane, problem)) {
+    if (!readRule(first, firstPlane, problem, lines[0]) ||
+        !readRule(second, secondPlane, problem, lines[1])) {
         return false;
     }
     const Rule& one = firstPlane.rule;

@@ -27,19 +27,20 @@ struct Plane {
     Rule rule = conwayRule;
 };
 
-// Reads a rule; true for one this program plays, setting plane; otherwise sets problem and
-// returns false.
-bool readRule(const std::string& rule, Plane& plane, std::string& problem);
+// Reads a rule; true for one this program plays, setting plane; otherwise sets problem, naming
+// the file's line line where it is above 0, and returns false.
+bool readRule(const std::string& rule, Plane& plane, std::string& problem, long long line = 0);
 
-// Reads the rest of the line as a rule, as readRule does.
-bool takeRule(std::istream& in, Plane& plane, std::string& problem);
+// Reads the rest of the file's line line as a rule, as readRule does.
+bool takeRule(std::istream& in, long long line, Plane& plane, std::string& problem);
 
 // Takes the rest of the line as a rule's text, to be read later; false, setting problem, if it
 // is longer than any rule.
 bool takeRuleText(std::istream& in, std::string& rule, std::string& problem);
 
 // Reads the rules that two places of one file give, such as "on its #r line" and "in its
-// header": both must be the same rule on the same plane; otherwise sets problem, naming both
-// where their planes disagree.
+// header", on the file's lines lines: both must be the same rule on the same plane; otherwise sets
+// problem, naming both where their planes disagree.
 bool readTwoRules(const std::string& first, const char* firstPlace, const std::string& second,
-                  const char* secondPlace, Plane& plane, std::string& problem);
+                  const char* secondPlace, Plane& plane, std::string& problem,
+                  const long long (&lines)[2]);

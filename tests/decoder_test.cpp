@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -236,9 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"RleRunEndingInASlash", "x = 9, y = 1\no2/o!",
                  "is damaged: '/' on line 2 is not a pattern item"},
         FileCase{"RlePlaneHeightEndingInAColon", "x = 1, y = 1, rule = B3/S23:P9,1:\no!",
-                 "gives the rule B3/S23:P9,1:, whose plane is not :Pw,h"},
+                 "gives the rule B3/S23:P9,1: on line 1, whose plane is not :Pw,h"},
         FileCase{"RlePlaneWidthSlash", "x = 1, y = 1, rule = B3/S23:P/,9\no!",
-                 "gives the rule B3/S23:P/,9, whose plane is not :Pw,h"},
+                 "gives the rule B3/S23:P/,9 on line 1, whose plane is not :Pw,h"},
         FileCase{"Life105PositionSlash", "#Life 1.05\n#P 0 /\n*\n", notPosition},
         FileCase{"Life105PositionColon", "#Life 1.05\n#P : 0\n*\n", notPosition},
         FileCase{"Life105PositionEndingInAColon", "#Life 1.05\n#P 0 0:\n*\n", notPosition},
@@ -443,8 +444,11 @@ TEST(RuleLength, TheLimitLoadsAndOneMoreIsRefused) {
             // Blanks within it count. (A message shows a rule's first 256 characters.)
             const Loaded inner = path.load(format.before + "B3/S23" +
                                            std::string(ruleLimit - 7, ' ') + "3" + format.after);
+            const std::string line =
+                std::to_string(1 + std::count(format.before.begin(), format.before.end(), '\n'));
             EXPECT_EQ(inner.problem, "gives the rule B3/S23" + std::string(256 - 6, ' ') +
-                                         "..., which holds ' ' where a count of neighbours belongs")
+                                         "... on line " + line +
+                                         ", which holds ' ' where a count of neighbours belongs")
                 << name;
             const Loaded innerLonger = path.load(
                 format.before + "B3/S23" + std::string(ruleLimit - 6, ' ') + "3" + format.after);

@@ -684,7 +684,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusalCase{"NoKnownFirstCharacter", "hello", "does not hold a board"},
         RefusalCase{"RleRuleOfNine", "x = 3, y = 3, rule = B36/S239\nbo$2bo$3o!",
-                    "gives the rule B36/S239, whose count 9 is more than a cell's eight "
+                    "gives the rule B36/S239 on line 1, whose count 9 is more than a cell's eight "
                     "neighbours"},
         RefusalCase{"RleHeaderWithoutHeight", "x = 3\nbo!",
                     "is damaged: line 1 is not a header x = W, y = H"},
@@ -733,20 +733,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RleHeightBeyondAnInt", "x = 1, y = 99999999999\no!",
                     "says on line 1 that its pattern is 99999999999 rows high, and no board is "
                     "that large"},
-        RefusalCase{"RleEmptyRule", "x = 1, y = 1, rule =  \no!", "gives an empty rule"},
-        RefusalCase{"RleLettersAmongTheCounts", "x = 1, y = 1, rule = 2S/3\no!",
-                    "gives the rule 2S/3, which holds 'S' where a count of neighbours belongs"},
+        RefusalCase{"RleEmptyRule", "x = 1, y = 1, rule =  \no!", "gives an empty rule on line 1"},
+        RefusalCase{
+            "RleLettersAmongTheCounts", "x = 1, y = 1, rule = 2S/3\no!",
+            "gives the rule 2S/3 on line 1, which holds 'S' where a count of neighbours belongs"},
         RefusalCase{"RleBareTorus", "x = 1, y = 1, rule = B3/S23:T\no!",
-                    "gives the rule B3/S23:T, whose plane is not :Tw,h"},
+                    "gives the rule B3/S23:T on line 1, whose plane is not :Tw,h"},
         RefusalCase{"RleRuleLongerThanAnyRule",
                     "x = 1, y = 1, rule = B3/S23" + std::string(1000, ' ') + "x\no!",
                     "is damaged: its rule is longer than 1000 characters"},
         // Older files give their rule on a #r line, read as the header's.
         RefusalCase{"RleOtherNeighbourhoodOnACommentLine",
                     "#N HighLife\n#r 23/36H\nx = 3, y = 3\nbo$2bo$3o!",
-                    "gives the rule 23/36H, of the six neighbours of its hexagonal neighbourhood; "
+                    "gives the rule 23/36H on line 2, of the six neighbours of its hexagonal "
+                    "neighbourhood; "
                     "this program plays rules of all eight neighbours"},
-        RefusalCase{"RleEmptyRuleOnACommentLine", "#r \nx = 1, y = 1\no!", "gives an empty rule"},
+        RefusalCase{"RleEmptyRuleOnACommentLine", "#r \nx = 1, y = 1\no!",
+                    "gives an empty rule on line 1"},
         RefusalCase{"RleOtherRuleInTheHeaderBelowARuleLine",
                     "#r 23/3\nx = 1, y = 1, rule = B36/S23\no!",
                     "gives the rule 23/3 on its #r line but B36/S23 in its header"},
@@ -835,18 +838,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: the byte 0x00 on line 1, row 1 of its pattern, is not a cell"},
         RefusalCase{"RleControlByte", "x = 2, y = 1\n\x1b]0;title\x07o!",
                     "is damaged: the byte 0x1B on line 2 is not a pattern item"},
-        RefusalCase{"RleRuleWithControlBytes", "x = 1, y = 1, rule = B3\x1b[2J\to\x80\no!",
-                    "gives the rule B3<0x1B>[2J<tab>o<0x80>, which is not of the form B3/S23"},
+        RefusalCase{
+            "RleRuleWithControlBytes", "x = 1, y = 1, rule = B3\x1b[2J\to\x80\no!",
+            "gives the rule B3<0x1B>[2J<tab>o<0x80> on line 1, which is not of the form B3/S23"},
         RefusalCase{"RleOnATorusTooLarge", "x = 1, y = 1, rule = B3/S23:T10,1001\no!",
                     "asks for a plane of 1001 rows by 10 columns" AT_MOST
                     ", and no board is larger than 1000 by 1000"},
         RefusalCase{"RleOnAKleinBottle", "x = 1, y = 1, rule = B3/S23:K10*,10\no!",
-                    "gives the rule B3/S23:K10*,10, on a Klein bottle; this program's boards wrap "
+                    "gives the rule B3/S23:K10*,10 on line 1, on a Klein bottle; this program's "
+                    "boards wrap "
                     "only as a torus"},
         RefusalCase{"RlePlaneWithoutItsHeight", "x = 1, y = 1, rule = B3/S23:P10\no!",
-                    "gives the rule B3/S23:P10, whose plane is not :Pw,h"},
+                    "gives the rule B3/S23:P10 on line 1, whose plane is not :Pw,h"},
         RefusalCase{"RlePlaneWithoutItsWidth", "x = 1, y = 1, rule = B3/S23:P,10\no!",
-                    "gives the rule B3/S23:P,10, whose plane is not :Pw,h"},
+                    "gives the rule B3/S23:P,10 on line 1, whose plane is not :Pw,h"},
         RefusalCase{"RlePlaneOfTheLargestInt", "x = 1, y = 1, rule = B3/S23:P2147483647,10\no!",
                     "asks for a plane of 10 rows by 2147483647 columns" AT_MOST NO_LARGER},
         RefusalCase{"RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
@@ -864,9 +869,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RlePositionedOffItsPlane",
                     "#CXRLE Pos=3,0\nx = 3, y = 1, rule = B3/S23:P6,3\n3o!",
                     "has a live cell off its plane of 6 columns"},
-        RefusalCase{"Life106MoreStates", "#Life 1.06\n#R B36/S23/3\n0 0\n",
-                    "gives the rule B36/S23/3, a rule of more than two states; this program "
-                    "plays live and dead cells only"},
+        RefusalCase{
+            "Life106MoreStates", "#Life 1.06\n#R B36/S23/3\n0 0\n",
+            "gives the rule B36/S23/3 on line 2, a rule of more than two states; this program "
+            "plays live and dead cells only"},
         RefusalCase{"Life106OffItsPlane", "#Life 1.06\n#R B3/S23:P4,4\n0 -2\n0 2\n",
                     "has a live cell off its plane of 4 rows"},
         RefusalCase{"Life106NotTwoNumbers", "#Life 1.06\n0 0\n1 x\n",
@@ -901,9 +907,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Life105OtherCharacter", "#Life 1.05\n#P 0 0\n.*.\n.o.\n",
                     "is damaged: 'o' on line 4, row 2 of its block, is not a cell"},
         RefusalCase{"Life105VonNeumann", "#Life 1.05\n#R 3/23v\n*\n",
-                    "gives the rule 3/23v, of the four neighbours of its von Neumann "
+                    "gives the rule 3/23v on line 2, of the four neighbours of its von Neumann "
                     "neighbourhood; this program plays rules of all eight neighbours"},
-        RefusalCase{"Life105EmptyRule", "#Life 1.05\n#R\n*\n", "gives an empty rule"},
+        RefusalCase{"Life105EmptyRule", "#Life 1.05\n#R\n*\n", "gives an empty rule on line 2"},
         RefusalCase{"Life105BlankInsideARow", "#Life 1.05\n#P 0 0\n* *\n",
                     "is damaged: ' ' on line 3, row 1 of its block, is not a cell"},
         RefusalCase{"Life105BadPosition", "#Life 1.05\n#P x 1\n*\n",
@@ -914,7 +920,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Life105LongRule", "#Life 1.05\n#R 23/3" + std::string(995, ' ') + "4\n*\n",
                     // A long rule is shown cut, after 256 characters.
                     "gives the rule 23/3" + std::string(252, ' ') +
-                        "..., which holds ' ' where a count of neighbours belongs"},
+                        "... on line 2, which holds ' ' where a count of neighbours belongs"},
         RefusalCase{"Life105BlocksTooFarApart", "#Life 1.05\n#P 0 0\n*\n#P 0 30\n*\n",
                     "holds a pattern of 31 rows by 1 column" AT_MOST
                     ": use --size 31x43 to load it"},
