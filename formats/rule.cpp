@@ -39,12 +39,10 @@ bool takeRestOfLine(std::istream& in, std::string& text) {
     return whole;
 }
 
-char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
 std::string upperCase(const std::string& rule) {
     std::string text;
     for (const char ch : rule) {
-        text += upper(ch);
+        text += ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
     }
     return text;
 }
@@ -162,12 +160,8 @@ bool readPlane(const std::string& text, Plane& plane, std::string& problem) {
     const bool torus = letter == 'T';
     const std::string notPlane =
         torus ? ", whose plane is not :Tw,h" : ", whose plane is not :Pw,h";
-    if (letter != 'P' && !torus) {
-        problem = notPlane;
-        return false;
-    }
     std::istringstream size(text.substr(1));
-    if (!takeSide(size, "column", plane.cols, problem)) {
+    if ((letter != 'P' && !torus) || !takeSide(size, "column", plane.cols, problem)) {
         problem = problem.empty() ? notPlane : problem;
         return false;
     }
