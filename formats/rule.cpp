@@ -190,7 +190,7 @@ bool readPlane(const std::string& text, Plane& plane, std::string& problem) {
 bool readRule(const std::string& rule, Plane& plane, std::string& problem, long long line) {
     const std::string text = upperCase(rule);
     const std::string where = line > 0 ? " on " + lineName(line) : "";
-    if (text.empty()) {
+    if (text.empty() && !runRuleSet()) {
         problem = "gives an empty rule" + where;
         return false;
     }
