@@ -23,6 +23,7 @@ struct SumSet {
     Count runWidth[2];
 };
 
+// A rule's two sets: born for a dead cell, kept for a live one.
 struct RuleTable {
     SumSet born;
     SumSet kept;
