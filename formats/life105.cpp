@@ -33,7 +33,7 @@ bool readLife105(std::istream& in, long long firstLine, Pattern& pattern, std::s
                     return false;
                 }
             } else {
-                // #N names Conway's rule, which is the only one played here;
+                // #N names Conway's rule, which a file without #R plays anyway;
                 // #D and any other # line describe the pattern.
                 skipLine(in);
             }
