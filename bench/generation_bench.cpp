@@ -54,7 +54,7 @@ void generation(benchmark::State& state) {
     const int numCols = static_cast<int>(state.range(1));
     randomFill(board, numRows, numCols);
     for (auto _ : state) {
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, conwayRule);
         benchmark::DoNotOptimize(board);
     }
     state.SetItemsProcessed(state.iterations() * numRows * numCols);
@@ -68,7 +68,7 @@ void wordEngine(benchmark::State& state) {
     randomFill(board, numRows, numCols);
     loadWords(words, board, numRows, numCols);
     for (int turn = 0; turn < 3; ++turn) {
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, conwayRule);
         wordGeneration(words);
     }
     if (!sameCells(board, words, numRows, numCols)) {
@@ -102,7 +102,7 @@ std::vector<std::string> turnLines(int numRows, int numCols) {
     std::ostringstream shown;
     std::streambuf* old = std::cout.rdbuf(shown.rdbuf());
     copyBoard(start, board, numRows, numCols);
-    playGame(board, numRows, numCols, 1);
+    playGame(board, numRows, numCols, conwayRule, 1);
     copyBoard(board, start, numRows, numCols);
     std::cout.rdbuf(old);
     std::vector<std::string> lines;
@@ -158,7 +158,7 @@ void playTurn(benchmark::State& state) {
     {
         const QuietOutput quiet;
         for (auto _ : state) {
-            playGame(board, numRows, numCols, 1);
+            playGame(board, numRows, numCols, conwayRule, 1);
         }
     }
     std::cin.rdbuf(oldInput);

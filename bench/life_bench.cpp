@@ -62,7 +62,9 @@ void readBoardFile(benchmark::State& state) {
         MemoryBytes bytes{text.data(), text.size(), 0, 0, false};
         int rows = 0;
         int cols = 0;
-        benchmark::DoNotOptimize(readBoardFile(readMemory, &bytes, board, rows, cols, problem));
+        Rule rule = conwayRule;
+        benchmark::DoNotOptimize(
+            readBoardFile(readMemory, &bytes, board, rows, cols, rule, problem));
     }
     setRunSize(0, 0);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));

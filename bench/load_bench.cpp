@@ -25,7 +25,9 @@ void loadFile(benchmark::State& state, const loadtexts::Format& format) {
         MemoryBytes memory{bytes.data(), bytes.size(), 0, 0, false};
         int rows = 0;
         int cols = 0;
-        if (readBoardFile(readMemory, &memory, board, rows, cols, problem) != FileRead::loaded) {
+        Rule rule = conwayRule;
+        if (readBoardFile(readMemory, &memory, board, rows, cols, rule, problem) !=
+            FileRead::loaded) {
             state.SkipWithError(problem.c_str());
             break;
         }

@@ -81,7 +81,7 @@ void wordEngine(benchmark::State& state) {
     randomFill(board, numRows, numCols);
     wideLoad(board, numRows, numCols);
     for (int turn = 0; turn < 3; ++turn) {
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, conwayRule);
         wideGeneration();
     }
     if (!wideAgrees(board, numRows, numCols)) {
@@ -100,7 +100,7 @@ void characterStep(benchmark::State& state) {
     const int numCols = static_cast<int>(state.range(1));
     randomFill(board, numRows, numCols);
     for (auto _ : state) {
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, conwayRule);
         benchmark::DoNotOptimize(board);
     }
     state.SetItemsProcessed(state.iterations() * numRows * numCols);
@@ -133,7 +133,8 @@ void packedGun(benchmark::State& state) {
     int numRows = 0;
     int numCols = 0;
     std::string problem;
-    if (readBoardFile(readStreamBlock, &file, board, numRows, numCols, problem) !=
+    Rule rule = conwayRule;
+    if (readBoardFile(readStreamBlock, &file, board, numRows, numCols, rule, problem) !=
         FileRead::loaded) {
         state.SkipWithError(("the gun: " + problem).c_str());
         return;

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "board/grid.h"
+#include "board/rowsums.h"
+#include "board/ruledrows.h"
 #include "board/vectors.h"
+#include "board/wrap.h"
 
 int countNeighbors(const BoardRow* board, int row, int col) {
     int count = 0;
@@ -24,16 +27,6 @@ int countNeighbors(const BoardRow* board, int row, int col) {
 
 namespace {
 
-using Count = unsigned char;
-
-// A row is worked in whole spans of this many columns, each a loop of fixed
-// length that compilers turn into vector code at -O2, whose cost model
-// takes neither a loop of unknown length nor a check at run time that two
-// rows do not overlap: hence the spans, and __restrict on every row a loop
-// reads or writes. A loop over exactly the board's columns would go one
-// cell at a time.
-constexpr int span = 32;
-
 // Scratch rows hold a framed row in whole spans from column 1, and the
 // column after the last span, its right-hand neighbour.
 constexpr int scratchCols = (gridCols + span - 1) / span * span + span;
@@ -46,12 +39,6 @@ constexpr int scratchCols = (gridCols + span - 1) / span * span + span;
 // decides only columns that are never written back.
 Count rowSums[3][scratchCols];
 char rowEnds[2][scratchCols];
-
-// The live cells among column c of a row and its two neighbours.
-Count liveAround(const char* __restrict row, int c) {
-    return static_cast<Count>((row[c - 1] == liveCell) + (row[c] == liveCell) +
-                              (row[c + 1] == liveCell));
-}
 
 // Fills the sums of spans firstSpan to endSpan - 1 from a row.
 WIDEST_VECTORS void sumRow(const char* __restrict row, Count* __restrict sums, int firstSpan,
@@ -116,14 +103,31 @@ void sumBoardRow(const char* row, Count* sums, char* end, const RowSplit& split)
     sumRow(end, sums, split.whole, split.spans);
 }
 
+// Decides spans firstSpan to endSpan - 1 of a row: by Conway's rule in its
+// own loop, which costs the least, or by table where it is given.
+void decideSpans(char* row, const char* below, const Count* aboveSums, const Count* sameSums,
+                 Count* belowSums, const RuleTable* table, int firstSpan, int endSpan) {
+    if (table == nullptr) {
+        decideRow(row, below, aboveSums, sameSums, belowSums, firstSpan, endSpan);
+    } else {
+        decideRuledSpans(row, below, aboveSums, sameSums, belowSums, *table, firstSpan, endSpan);
+    }
+}
+
 }  // namespace
 
-void nextGeneration(BoardRow* board, int numRows, int numCols) {
+void nextGeneration(BoardRow* board, int numRows, int numCols, const Rule& rule) {
     // The board is decided row by row in place: a row needs the old rows
     // above and below it only through their sums, which are kept, and the
     // old row below itself, not yet decided. The frame is read as it
-    // stands, as countNeighbors reads it, and drawn anew.
+    // stands, as countNeighbors reads it, and drawn anew; where an edge
+    // wraps, it first holds the cells across the board.
     if (numRows > 0 && numCols > 0) {
+        wrapEdges(board, numRows, numCols, rule);
+        // Conway's rule has its own loop and needs no table.
+        const bool conway = playsConways(rule);
+        const RuleTable table = conway ? RuleTable{} : tableOf(rule);
+        const RuleTable* const ruled = conway ? nullptr : &table;
         const RowSplit split = splitOf(numCols);
         Count* above = rowSums[0];
         Count* same = rowSums[1];
@@ -136,8 +140,8 @@ void nextGeneration(BoardRow* board, int numRows, int numCols) {
             // The end's copies are made before the whole spans change the
             // row; the row's own was made as the row below the last.
             std::memcpy(endBelow + split.cut, board[r + 1] + split.cut, split.endWidth);
-            decideRow(board[r], board[r + 1], above, same, below, 0, split.whole);
-            decideRow(end, endBelow, above, same, below, split.whole, split.spans);
+            decideSpans(board[r], board[r + 1], above, same, below, ruled, 0, split.whole);
+            decideSpans(end, endBelow, above, same, below, ruled, split.whole, split.spans);
             std::memcpy(board[r] + split.cut + 1, end + split.cut + 1, split.endWidth - 2);
             Count* const spent = above;
             above = same;

@@ -3,8 +3,10 @@
 //
 // Every board is a gridRows x gridCols array of chars, indexed by row then
 // column. The interior holds rows 1..numRows and columns 1..numCols; the
-// frame sits on row 0, row numRows+1, column 0 and column numCols+1. Because
-// the frame is never live, the board does not wrap around.
+// frame sits on row 0, row numRows+1, column 0 and column numCols+1. The
+// frame is never live: where a board's edges wrap (lifelike.h), the
+// generation copies the cells across the board into it for its own length,
+// and draws it afresh.
 #pragma once
 
 // The largest interior the grid holds: a board as large as a screen, which

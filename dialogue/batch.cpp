@@ -8,6 +8,7 @@
 #include "board/grid.h"
 #include "board/lifelike.h"
 #include "board/packed.h"
+#include "board/runrule.h"
 #include "dialogue/progress.h"
 #include "dialogue/runoptions.h"
 #include "formats/messages.h"
@@ -31,16 +32,19 @@ constexpr long long looksPerProgress = 256;
 // The board the run plays, static for its size.
 Board board;
 
-// Loads the board of file onto the run's board; false after saying why on standard error.
-bool load(const std::string& file, int& numRows, int& numCols) {
+// Loads the board of file onto the run's board, with the rule it plays (the file's, under
+// --rule and --wrap); false after saying why on standard error.
+bool load(const std::string& file, int& numRows, int& numCols, Rule& rule) {
     std::string problem;
-    const FileRead read =
-        file == "-" ? readBoardFile(readStreamBlock, &std::cin, board, numRows, numCols, problem)
-                    : openBoard(file, board, numRows, numCols, problem);
+    Rule fileRule = conwayRule;
+    const FileRead read = file == "-" ? readBoardFile(readStreamBlock, &std::cin, board, numRows,
+                                                      numCols, fileRule, problem)
+                                      : openBoard(file, board, numRows, numCols, fileRule, problem);
     const std::string name = file == "-" ? std::string("on standard input") : shownText(file);
     switch (read) {
         case FileRead::loaded:
             drawBorder(board, numRows, numCols);
+            rule = boardRule(fileRule);
             return true;
         case FileRead::notOpened:
             std::cerr << "life: The file " << name << " could not be opened: " << problem << "."
@@ -125,11 +129,10 @@ int runWithoutMenus(const char* boardFile) {
     beginStep();
     int numRows = 0;
     int numCols = 0;
-    if (!load(boardFile, numRows, numCols)) {
+    Rule rule = conwayRule;
+    if (!load(boardFile, numRows, numCols, rule)) {
         return fileFailed;
     }
-    // The run plays Conway's rule on dead edges, the only rule a board has yet.
-    const Rule& rule = conwayRule;
     std::string problem;
     if (!formatHolds(runOptions().format, board, numRows, numCols, rule, problem)) {
         std::cerr << "life: " << writtenName() << ": cannot write " << problem << std::endl;

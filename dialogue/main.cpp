@@ -20,17 +20,35 @@
 
 namespace {
 
-// Carries out one main-menu choice other than Stop on the run state; generation counts the
-// board's generations since it was set up.
-void runChoice(int choice, BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols,
-               long long& generation) {
+// The run state: the current board, the board as set up, their size, the
+// rule each of them plays, and the board's generations since it was set up.
+// The grids are static: at a million cells each they would overflow the
+// stack, and left without an initializer, so that they take no room in the
+// program's file.
+struct RunState {
+    Board board;
+    Board savedBoard;
+    int numRows;
+    int numCols;
+    Rule rule;
+    Rule savedRule;
+    long long generation;
+};
+
+RunState run;
+
+// Carries out one main-menu choice other than Stop on the run state.
+void runChoice(int choice) {
+    BoardRow* const board = run.board;
+    const int numRows = run.numRows;
+    const int numCols = run.numCols;
     switch (choice) {
         case playChoice:
-            generation += playGame(board, numRows, numCols, getNumTurns());
+            run.generation += playGame(board, numRows, numCols, run.rule, getNumTurns());
             break;
         case restartChoice:
-            restartGame(board, savedBoard, numRows, numCols);
-            generation = 0;
+            restartGame(board, run.savedBoard, numRows, numCols, run.rule, run.savedRule);
+            run.generation = 0;
             break;
         case displayChoice:
             displayBoard(board, numRows, numCols);
@@ -38,11 +56,12 @@ void runChoice(int choice, BoardRow* board, BoardRow* savedBoard, int& numRows, 
             pauseForInput();
             break;
         case newBoardChoice:
-            setUpBoard(board, savedBoard, numRows, numCols, nullptr);
-            generation = stepCancelled() ? generation : 0;
+            setUpBoard(board, run.savedBoard, run.numRows, run.numCols, run.rule, run.savedRule,
+                       nullptr);
+            run.generation = stepCancelled() ? run.generation : 0;
             break;
         default:
-            generation += animateGame(board, numRows, numCols, animationTurns);
+            run.generation += animateGame(board, numRows, numCols, run.rule, animationTurns);
             break;
     }
 }
@@ -65,27 +84,22 @@ int main(int argc, char* argv[]) {
     }
     setUpConsole();
 
-    // The run state: the current board, the board as set up, and their size.
-    // The grids are static: at a million cells each they would overflow the
-    // stack.
-    static Board board;
-    static Board savedBoard;
-    int numRows = 0;
-    int numCols = 0;
-    long long generation = 0;
     if (!runOptions().save.empty()) {
-        saveAtEnd(board, &numRows, &numCols, &generation);
+        saveAtEnd(run.board, &run.numRows, &run.numCols, &run.rule, &run.generation);
     }
 
     catchInterrupts();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     printIntro();
-    setUpBoard(board, savedBoard, numRows, numCols, boardFile);
+    run.rule = conwayRule;
+    run.savedRule = conwayRule;
+    setUpBoard(run.board, run.savedBoard, run.numRows, run.numCols, run.rule, run.savedRule,
+               boardFile);
 
     for (int choice = mainMenu(); choice != stopChoice; choice = mainMenu()) {
         // Until the menu comes back, a Ctrl-C cancels what the choice started.
         beginStep();
-        runChoice(choice, board, savedBoard, numRows, numCols, generation);
+        runChoice(choice);
         if (endStep()) {
             dropTypedAhead();
             endOpenLine();

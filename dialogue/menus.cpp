@@ -5,6 +5,8 @@
 
 #include "board/grid.h"
 #include "board/render.h"
+#include "board/ruleline.h"
+#include "board/runrule.h"
 #include "io/answers.h"
 #include "io/interrupt.h"
 #include "sources/datafile.h"
@@ -44,10 +46,14 @@ void printIntro() {
               << std::endl;
 }
 
-void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardFile) {
+namespace {
+
+// Shows the set-up menu, or loads boardFile if not null, until a source has filled board and set
+// the counts, and rule where the source is a file.
+void chooseSource(BoardRow* board, int& numRows, int& numCols, Rule& rule, const char* boardFile) {
     // A file named on the command line is loaded as choice 2 would load it;
     // if it holds no board, the menu comes as after any refused file.
-    if (boardFile != nullptr && loadBoardFrom(boardFile, board, numRows, numCols, "")) {
+    if (boardFile != nullptr && loadBoardFrom(boardFile, board, numRows, numCols, rule, "")) {
         return;
     }
     int choice = 0;
@@ -59,7 +65,7 @@ void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardF
             case 2:
                 // A file that holds no board leaves everything as it was;
                 // the menu comes back so another file or source can be tried.
-                if (loadBoard(board, numRows, numCols)) {
+                if (loadBoard(board, numRows, numCols, rule)) {
                     return;
                 }
                 break;
@@ -73,6 +79,16 @@ void chooseBoard(BoardRow* board, int& numRows, int& numCols, const char* boardF
     }
 }
 
+}  // namespace
+
+void chooseBoard(BoardRow* board, int& numRows, int& numCols, Rule& rule, const char* boardFile) {
+    // Every source but a file plays Conway's rule, and a file its own;
+    // --rule and --wrap hold over both.
+    Rule sourceRule = conwayRule;
+    chooseSource(board, numRows, numCols, sourceRule, boardFile);
+    rule = boardRule(sourceRule);
+}
+
 namespace {
 
 // The board being set up. The sources fill the grid they are given, and a
@@ -82,13 +98,18 @@ Board newBoard;
 
 }  // namespace
 
-void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols,
-                const char* boardFile) {
+void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCols, Rule& rule,
+                Rule& savedRule, const char* boardFile) {
     int newRows = 0;
     int newCols = 0;
-    chooseBoard(newBoard, newRows, newCols, boardFile);
+    Rule newRule = conwayRule;
+    chooseBoard(newBoard, newRows, newCols, newRule, boardFile);
     if (stepCancelled()) {
         return;
+    }
+    const std::string line = ruleLine(newRule, newRows, newCols);
+    if (!line.empty()) {
+        std::cout << line << std::endl;
     }
     drawBorder(newBoard, newRows, newCols);
     displayBoard(newBoard, newRows, newCols);
@@ -101,6 +122,8 @@ void setUpBoard(BoardRow* board, BoardRow* savedBoard, int& numRows, int& numCol
     copyBoard(savedBoard, newBoard, newRows, newCols);
     numRows = newRows;
     numCols = newCols;
+    rule = newRule;
+    savedRule = newRule;
 }
 
 int mainMenu() {
@@ -111,6 +134,8 @@ int mainMenu() {
     return choice;
 }
 
-void restartGame(BoardRow* board, const BoardRow* savedBoard, int numRows, int numCols) {
+void restartGame(BoardRow* board, const BoardRow* savedBoard, int numRows, int numCols, Rule& rule,
+                 const Rule& savedRule) {
     copyBoard(board, savedBoard, numRows, numCols);
+    rule = savedRule;
 }

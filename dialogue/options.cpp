@@ -7,8 +7,10 @@
 #include "board/fit.h"
 #include "board/grid.h"
 #include "board/limits.h"
+#include "board/runrule.h"
 #include "board/textlines.h"
 #include "board/windowsize.h"
+#include "dialogue/ruleoption.h"
 #include "dialogue/runoptions.h"
 #include "formats/messages.h"
 #include "io/unicode.h"
@@ -27,9 +29,10 @@ std::string by(int rows, int cols) { return std::to_string(rows) + " x " + std::
 // comes from the limit it states.
 std::string usage() {
     return "Usage: life [--help | --version] [--size ROWSxCOLS | --size fit]\n"
-           "            [--cells chars | --cells braille] [--save FILE] [[--] FILE]\n"
-           "       life --generations N [--size ROWSxCOLS] [--output FILE]\n"
-           "            [--format rle|cells|board] [--] FILE\n"
+           "            [--cells chars | --cells braille] [--rule RULE] [--wrap]\n"
+           "            [--save FILE] [[--] FILE]\n"
+           "       life --generations N [--size ROWSxCOLS] [--rule RULE] [--wrap]\n"
+           "            [--output FILE] [--format rle|cells|board] [--] FILE\n"
            "Plays Conway's Game of Life on a small bounded board at a text console.\n"
            "Set up a board (typed in, loaded from a board file, built in or random),\n"
            "then play it a generation at a time, restart it or animate it. Every answer\n"
@@ -53,6 +56,10 @@ std::string usage() {
            std::to_string(brailleBlockRows) + " rows by " + std::to_string(brailleBlockCols) +
            " columns of cells\n"
            "  --cells chars     a character shows one cell, * or blank (the default)\n"
+           "  --rule RULE       every board plays RULE, over a file's own: B36/S23,\n"
+           "                    23/36 or a name such as HighLife (without it, a file's\n"
+           "                    rule, or else Conway's B3/S23)\n"
+           "  --wrap            every board wraps: its opposite edges are neighbours\n"
            "  --save FILE       write the board to FILE as the game ends: at Stop, at the\n"
            "                    end of input or at a Ctrl-C at the main menu\n"
            "  -g, --generations N\n"
@@ -86,6 +93,9 @@ struct Request {
     int cols = 0;
     CellMode cells = CellMode::chars;
     bool cellsGiven = false;
+    bool ruled = false;  // --rule, and its counts
+    Rule rule = conwayRule;
+    bool wrap = false;
 };
 
 // Takes the count from leastSetSize to largestSetSize at text[at] on, leading zeros and all.
@@ -131,21 +141,33 @@ bool isValued(const std::string& argument, const std::string& name) {
     return argument == name || argument.rfind(name + "=", 0) == 0;
 }
 
-// Takes --size or --cells with its value, in the next argument (at then moves
-// past it) or after '='; returns 0 or the status of a refusal.
+// Takes the value of --rule; false, setting why, if it is no rule.
+bool takeRule(const std::string& value, Request& request, std::string& why) {
+    request.ruled = readRuleOption(value, request.rule, why);
+    return request.ruled;
+}
+
+// Takes --size, --cells or --rule with its value, in the next argument (at
+// then moves past it) or after '='; returns 0 or the status of a refusal.
 int takeValued(const std::string& argument, int argc, const char* const* argv, int& at,
                Request& request) {
     const bool size = isValued(argument, "--size");
+    const bool rule = isValued(argument, "--rule");
     const std::string allowed = size ? "--size takes ROWSxCOLS, each from " +
                                            std::to_string(leastSetSize) + " to " +
                                            std::to_string(largestSetSize)
-                                     : "--cells takes chars or braille";
+                                : rule ? "--rule takes a rule such as B36/S23 or HighLife"
+                                       : "--cells takes chars or braille";
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos && at + 1 == argc) {
         return refuse(allowed + ", and none is given");
     }
     const std::string value =
         equals == std::string::npos ? std::string(argv[++at]) : argument.substr(equals + 1);
+    std::string why;
+    if (rule) {
+        return takeRule(value, request, why) ? 0 : refuse("--rule takes " + why);
+    }
     const bool taken = size ? takeSize(value, request) : takeCells(value, request);
     return taken ? 0 : refuse(allowed + ", not '" + shownText(value) + "'");
 }
@@ -199,7 +221,8 @@ int handleArguments(int argc, const char* const* argv, const char*& boardFile) {
         const std::string argument = argv[at];
         if (options && argument == "--") {
             options = false;
-        } else if (options && (isValued(argument, "--size") || isValued(argument, "--cells"))) {
+        } else if (options && (isValued(argument, "--size") || isValued(argument, "--cells") ||
+                               isValued(argument, "--rule"))) {
             const int status = takeValued(argument, argc, argv, at, request);
             if (status != 0) {
                 return status;
@@ -209,6 +232,8 @@ int handleArguments(int argc, const char* const* argv, const char*& boardFile) {
             if (!problem.empty()) {
                 return refuse(problem);
             }
+        } else if (options && argument == "--wrap") {
+            request.wrap = true;
         } else if (options && (argument == "--help" || argument == "-h")) {
             request.help = true;
         } else if (options && (argument == "--version" || argument == "-V")) {
@@ -238,5 +263,9 @@ int handleArguments(int argc, const char* const* argv, const char*& boardFile) {
         return usageError;
     }
     setRunSize(request.rows, request.cols);
+    if (request.ruled) {
+        setRunRule(request.rule);
+    }
+    setRunWraps(request.wrap);
     return startTheGame;
 }

@@ -2,8 +2,9 @@
 // with the name of a board file it starts with that file's board. --help and
 // --version are answered and the program ends; --size sets the board size
 // this run allows, given or as large as the window shows whole; --cells sets
-// how boards are shown; --save, --generations, --output and --format are
-// read as runoptions.h says; anything else is refused.
+// how boards are shown; --rule and --wrap the rule and edges of every board;
+// --save, --generations, --output and --format are read as runoptions.h
+// says; anything else is refused.
 #pragma once
 
 // What main does after the command line: start the game, or end at once.

@@ -45,7 +45,7 @@ int getNumTurns() {
     return 0;
 }
 
-int playGame(BoardRow* board, int numRows, int numCols, int numTurns) {
+int playGame(BoardRow* board, int numRows, int numCols, const Rule& rule, int numTurns) {
     // A Ctrl-C stops the turns between two steps, never in one: at a pause
     // the board stays as that turn showed it.
     int turn = 0;
@@ -56,16 +56,16 @@ int playGame(BoardRow* board, int numRows, int numCols, int numTurns) {
         if (stepCancelled()) {
             break;
         }
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, rule);
     }
     return turn;
 }
 
-int animateGame(BoardRow* board, int numRows, int numCols, int numTurns) {
+int animateGame(BoardRow* board, int numRows, int numCols, const Rule& rule, int numTurns) {
     int turn = 0;
     for (; turn < numTurns && !stepCancelled(); ++turn) {
         displayBoard(board, numRows, numCols);
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, rule);
         // The frame leaves whole, in one flush before the delay.
         std::cout << "\n\n" << std::endl;
         delayFrame();

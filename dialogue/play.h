@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/grid.h"
+#include "board/lifelike.h"
 
 // Turn counts from this one up ask the user to confirm.
 constexpr int confirmThreshold = 50;
@@ -22,10 +23,10 @@ void delayFrame();
 // Asks for a positive turn count, confirming large ones, and returns it; 0 if a Ctrl-C cancelled.
 int getNumTurns();
 
-// Shows the board, its statistics and the pause prompt, then advances it, numTurns times, or
-// until a Ctrl-C cancels the step; returns the generations it advanced.
-int playGame(BoardRow* board, int numRows, int numCols, int numTurns);
+// Shows the board, its statistics and the pause prompt, then advances it under rule, numTurns
+// times, or until a Ctrl-C cancels the step; returns the generations it advanced.
+int playGame(BoardRow* board, int numRows, int numCols, const Rule& rule, int numTurns);
 
-// Shows and advances the board numTurns times, with a busy delay between frames, or until a
-// Ctrl-C cancels the step; returns the generations it advanced.
-int animateGame(BoardRow* board, int numRows, int numCols, int numTurns);
+// Shows and advances the board under rule numTurns times, with a busy delay between frames, or
+// until a Ctrl-C cancels the step; returns the generations it advanced.
+int animateGame(BoardRow* board, int numRows, int numCols, const Rule& rule, int numTurns);

@@ -16,6 +16,7 @@ struct Saved {
     const BoardRow* board;
     const int* numRows;
     const int* numCols;
+    const Rule* rule;
     const long long* generation;
 };
 Saved saved{};
@@ -26,8 +27,7 @@ bool save() {
     if (numRows == 0) {
         return true;
     }
-    // The game plays Conway's rule on dead edges.
-    const Rule& rule = conwayRule;
+    const Rule& rule = *saved.rule;
     std::string problem;
     if (!formatHolds(runOptions().format, saved.board, numRows, numCols, rule, problem)) {
         std::cerr << "life: " << writtenName() << ": cannot write " << problem << std::endl;
@@ -44,8 +44,8 @@ bool save() {
 
 }  // namespace
 
-void saveAtEnd(const BoardRow* board, const int* numRows, const int* numCols,
+void saveAtEnd(const BoardRow* board, const int* numRows, const int* numCols, const Rule* rule,
                const long long* generation) {
-    saved = Saved{board, numRows, numCols, generation};
+    saved = Saved{board, numRows, numCols, rule, generation};
     setEnding(save);
 }

@@ -6,8 +6,9 @@
 #pragma once
 
 #include "board/grid.h"
+#include "board/lifelike.h"
 
-// Makes the game's end write the board, whose counts and generation the pointers give, to the
-// file --save named, in the format the command line chose.
-void saveAtEnd(const BoardRow* board, const int* numRows, const int* numCols,
+// Makes the game's end write the board, whose counts, rule and generation the pointers give,
+// to the file --save named, in the format the command line chose.
+void saveAtEnd(const BoardRow* board, const int* numRows, const int* numCols, const Rule* rule,
                const long long* generation);

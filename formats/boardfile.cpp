@@ -103,7 +103,7 @@ const char* const readError = "could not be read";
 
 }  // namespace
 
-bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
+bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols, Rule& rule,
                std::string& problem) {
     // The board is read into a grid of its own, and a pattern into its
     // slots; either reaches board only when the whole file could be read: a
@@ -129,8 +129,13 @@ bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols,
     }
     // Placing a pattern changes nothing unless it succeeds.
     if (found == Found::pattern) {
-        return placePattern(pattern, board, numRows, numCols, problem);
+        if (!placePattern(pattern, board, numRows, numCols, problem)) {
+            return false;
+        }
+        rule = pattern.plane.rule;
+        return true;
     }
+    rule = conwayRule;
     numRows = rows;
     numCols = cols;
     for (int r = 1; r <= numRows; ++r) {

@@ -11,9 +11,12 @@
 #include <string>
 
 #include "board/grid.h"
+#include "board/lifelike.h"
 #include "formats/decoder.h"
 
-// Reads the board that text holds. On success sets the counts and the interior and returns
-// true; otherwise leaves all three untouched, sets problem to what is wrong (worded to follow
+// Reads the board that text holds. On success sets the counts, the rule the file gives (Conway's
+// on dead edges where it gives none) and the interior and returns true; otherwise leaves all
+// four untouched, sets problem to what is wrong (worded to follow
 // "The file NAME "), and returns false.
-bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols, std::string& problem);
+bool readBoard(TextBuffer& text, BoardRow* board, int& numRows, int& numCols, Rule& rule,
+               std::string& problem);

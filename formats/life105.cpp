@@ -28,11 +28,11 @@ bool readLife105(std::istream& in, long long firstLine, Pattern& pattern, std::s
                 }
                 row = 0;
             } else if (takeText(in, "R")) {
-                if (!takeRule(in, pattern.plane, problem)) {
+                if (!takeRule(in, line, pattern.plane, problem)) {
                     return false;
                 }
             } else {
-                // #N names Conway's rule, which is the only one played here;
+                // #N names Conway's rule, which a file without #R plays anyway;
                 // #D and any other # line describe the pattern.
                 skipLine(in);
             }

@@ -19,7 +19,7 @@ bool readLife106(std::istream& in, long long firstLine, Pattern& pattern, std::s
             takeByte(in);
             if (!takeText(in, "R")) {
                 skipLine(in);  // a comment
-            } else if (!takeRule(in, pattern.plane, problem)) {
+            } else if (!takeRule(in, line, pattern.plane, problem)) {
                 return false;
             }
             continue;

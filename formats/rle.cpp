@@ -1,5 +1,6 @@
 #include "formats/rle.h"
 
+#include <climits>
 #include <istream>
 
 #include "formats/characters.h"
@@ -27,6 +28,7 @@ struct Rules {
     std::string comment;
     bool inHeader;
     std::string header;
+    long long lines[2];  // the lines of the two, #r line first
 };
 
 // Reads a comment line after its '#'. Two say anything: "#CXRLE", whose
@@ -36,6 +38,7 @@ bool readComment(std::istream& in, long long line, bool& positioned, long long& 
                  Rules& rules, std::string& problem) {
     if (takeText(in, "r")) {
         rules.inComment = true;
+        rules.lines[0] = line;
         return takeRuleText(in, rules.comment, problem);
     }
     if (!takeText(in, "CXRLE")) {
@@ -75,9 +78,17 @@ bool takeKey(std::istream& in, const char* key) {
 // Reads "x = W, y = H[, rule = R]", on the file's line line, and its line end.
 bool readHeader(std::istream& in, long long line, long long& width, long long& height, Rules& rules,
                 std::string& problem) {
-    if (!takeKey(in, "x") || !takeCount(in, width) || !takeChar(in, ',') || !takeKey(in, "y") ||
-        !takeCount(in, height)) {
+    std::string shownWidth;
+    std::string shownHeight;
+    if (!takeKey(in, "x") || !takeDigits(in, width, &shownWidth) || !takeChar(in, ',') ||
+        !takeKey(in, "y") || !takeDigits(in, height, &shownHeight)) {
         problem = "is damaged: " + lineName(line) + notHeader;
+        return false;
+    }
+    if (width > INT_MAX || height > INT_MAX) {
+        problem = "says on " + lineName(line) + " that its pattern is " +
+                  (width > INT_MAX ? shownWidth + " columns wide" : shownHeight + " rows high") +
+                  ", and no board is that large";
         return false;
     }
     if (onlyBlanksLeft(in)) {
@@ -89,6 +100,7 @@ bool readHeader(std::istream& in, long long line, long long& width, long long& h
         return false;
     }
     rules.inHeader = true;
+    rules.lines[1] = line;
     return takeRuleText(in, rules.header, problem);
 }
 
@@ -96,10 +108,11 @@ bool readHeader(std::istream& in, long long line, long long& width, long long& h
 bool readRules(const Rules& rules, Plane& plane, std::string& problem) {
     if (rules.inComment && rules.inHeader) {
         return readTwoRules(rules.comment, "on its #r line", rules.header, "in its header", plane,
-                            problem);
+                            problem, rules.lines);
     }
     if (rules.inComment || rules.inHeader) {
-        return readRule(rules.inComment ? rules.comment : rules.header, plane, problem);
+        return rules.inComment ? readRule(rules.comment, plane, problem, rules.lines[0])
+                               : readRule(rules.header, plane, problem, rules.lines[1]);
     }
     return true;
 }
@@ -112,7 +125,7 @@ bool readRle(std::istream& in, long long line, bool afterHash, Pattern& pattern,
     bool positioned = false;
     long long x = 0;
     long long y = 0;
-    Rules rules{false, "", false, ""};
+    Rules rules{false, "", false, "", {0, 0}};
     for (bool comment = afterHash;; comment = true) {
         if (comment) {
             if (!readComment(in, line, positioned, x, y, rules, problem)) {

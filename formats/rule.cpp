@@ -1,8 +1,10 @@
 #include "formats/rule.h"
 
+#include <climits>
 #include <istream>
 #include <sstream>
 
+#include "board/runrule.h"
 #include "formats/characters.h"
 #include "formats/cursor.h"
 #include "formats/messages.h"
@@ -38,16 +40,26 @@ bool takeRestOfLine(std::istream& in, std::string& text) {
     return whole;
 }
 
-const char* const conwayOnly = "; this program plays B3/S23 only";
+std::string upperCase(const std::string& rule) {
+    std::string text;
+    for (const char ch : rule) {
+        text += ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+    }
+    return text;
+}
 
-char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-// The neighbour counts of one half of a rule, as a bit set; false if a
-// character of the half is not a count from 0 to 8.
-bool countSet(const std::string& digits, unsigned& set) {
+// The counts of one half of a rule, as a bit set; where a character of the half is not a count
+// from 0 to 8, says why in problem and returns false.
+bool countSet(const std::string& digits, unsigned& set, std::string& problem) {
     set = 0;
     for (const char ch : digits) {
+        if (ch == '9') {
+            problem = ", whose count 9 is more than a cell's eight neighbours";
+            return false;
+        }
         if (ch < '0' || ch > '8') {
+            problem = ", which holds " + describeByte(static_cast<unsigned char>(ch)) +
+                      " where a count of neighbours belongs";
             return false;
         }
         set |= 1U << static_cast<unsigned>(ch - '0');
@@ -55,46 +67,62 @@ bool countSet(const std::string& digits, unsigned& set) {
     return true;
 }
 
-constexpr unsigned conwayBirth = 1U << 3U;
-constexpr unsigned conwaySurvival = (1U << 2U) | (1U << 3U);
-
-// True if text, already in upper case, spells birth on 3 and survival on 2 and 3.
-bool isConway(const std::string& text) {
-    std::string birth;
-    std::string survival;
-    const size_t slash = text.find('/');
-    const bool lettered = !text.empty() && (text[0] == 'B' || text[0] == 'S');
-    if (lettered) {
-        // B3/S23 or S23/B3, the slash optional: each half begins with its letter.
+// Splits a rule into its birth and survival halves, as original writes them, by text, the same
+// in upper case; false if it is not B/S in either order, the slash optional, or the old
+// survival/birth.
+bool splitHalves(const std::string& text, const std::string& original, std::string& birth,
+                 std::string& survival) {
+    if (!text.empty() && (text[0] == 'B' || text[0] == 'S')) {
+        // Each half begins with its letter.
         const size_t second = text.find_first_of("BS", 1);
         if (second == std::string::npos || text[second] == text[0]) {
             return false;
         }
-        std::string first = text.substr(1, second - 1);
+        std::string first = original.substr(1, second - 1);
         if (!first.empty() && first.back() == '/') {
             first.pop_back();
         }
-        const std::string rest = text.substr(second + 1);
+        const std::string rest = original.substr(second + 1);
         birth = text[0] == 'B' ? first : rest;
         survival = text[0] == 'B' ? rest : first;
-    } else {
-        // The old form: survival counts, a slash, birth counts.
-        if (slash == std::string::npos) {
-            return false;
-        }
-        survival = text.substr(0, slash);
-        birth = text.substr(slash + 1);
+        return true;
     }
-    unsigned birthSet = 0;
-    unsigned survivalSet = 0;
-    return countSet(birth, birthSet) && countSet(survival, survivalSet) &&
-           birthSet == conwayBirth && survivalSet == conwaySurvival;
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos) {
+        return false;
+    }
+    survival = original.substr(0, slash);
+    birth = original.substr(slash + 1);
+    return true;
+}
+
+// Reads the counts of a rule without its plane, as original writes it, into rule; otherwise
+// says why in problem, after the rule's name.
+bool readCounts(const std::string& original, Rule& rule, std::string& problem) {
+    const std::string text = upperCase(original);
+    const char last = text.empty() ? '\0' : text.back();
+    if (last == 'V' || last == 'H') {
+        problem = std::string(", of the ") + (last == 'V' ? "four" : "six") +
+                  " neighbours of its " + (last == 'V' ? "von Neumann" : "hexagonal") +
+                  " neighbourhood; this program plays rules of all eight neighbours";
+        return false;
+    }
+    if (text.find_first_of("CG") != std::string::npos ||
+        text.find('/', text.find('/') + 1) != std::string::npos) {
+        problem = ", a rule of more than two states; this program plays live and dead cells only";
+        return false;
+    }
+    std::string birth;
+    std::string survival;
+    if (!splitHalves(text, original, birth, survival)) {
+        problem = ", which is not of the form B3/S23";
+        return false;
+    }
+    return countSet(birth, rule.birth, problem) && countSet(survival, rule.survival, problem);
 }
 
 const char* surfaceName(char letter) {
     switch (letter) {
-        case 'T':
-            return "a torus";
         case 'K':
             return "a Klein bottle";
         case 'C':
@@ -106,58 +134,85 @@ const char* surfaceName(char letter) {
     }
 }
 
-std::string upperCase(const std::string& rule) {
-    std::string text;
-    for (const char ch : rule) {
-        text += upper(ch);
+// Takes one side of a plane into count; where it is not a count, or one beyond an int, says
+// why after the rule's name.
+bool takeSide(std::istream& in, const char* noun, int& count, std::string& problem) {
+    long long value = 0;
+    std::string shown;
+    if (!takeDigits(in, value, &shown)) {
+        return false;
     }
-    return text;
+    if (value > INT_MAX) {
+        problem = ", whose plane of " + counted(shown, noun) + " is larger than any board";
+        return false;
+    }
+    count = static_cast<int>(value);
+    return true;
 }
 
-// True if the rule, whatever its plane, is Conway's.
-bool playsConway(const std::string& rule) {
-    const std::string text = upperCase(rule);
-    return isConway(text.substr(0, text.find(':')));
+// Reads the plane after a rule's colon, text in upper case: a bounded plane or a torus, w
+// columns by h rows; otherwise says why after the rule's name.
+bool readPlane(const std::string& text, Plane& plane, std::string& problem) {
+    const char letter = text.empty() ? '\0' : text[0];
+    if (const char* surface = surfaceName(letter)) {
+        problem = std::string(", on ") + surface + "; this program's boards wrap only as a torus";
+        return false;
+    }
+    const bool torus = letter == 'T';
+    const std::string notPlane =
+        torus ? ", whose plane is not :Tw,h" : ", whose plane is not :Pw,h";
+    std::istringstream size(text.substr(1));
+    if ((letter != 'P' && !torus) || !takeSide(size, "column", plane.cols, problem)) {
+        problem = problem.empty() ? notPlane : problem;
+        return false;
+    }
+    const int next = size.peek();
+    if (torus && (next == '+' || next == '-')) {
+        problem = ", on a torus shifted along its columns; this program's tori are not shifted";
+        return false;
+    }
+    if (!takeText(size, ",") || !takeSide(size, "row", plane.rows, problem)) {
+        problem = problem.empty() ? notPlane : problem;
+        return false;
+    }
+    if (size.peek() != eof) {
+        problem = torus && (size.peek() == '+' || size.peek() == '-')
+                      ? ", on a torus shifted along its rows; this program's tori are not shifted"
+                      : notPlane;
+        return false;
+    }
+    plane.rule.wrapLeftRight = torus && plane.cols > 0;
+    plane.rule.wrapTopBottom = torus && plane.rows > 0;
+    return true;
 }
 
 }  // namespace
 
-bool readRule(const std::string& rule, Plane& plane, std::string& problem) {
+bool readRule(const std::string& rule, Plane& plane, std::string& problem, long long line) {
     const std::string text = upperCase(rule);
-    if (text.empty()) {
-        problem = std::string("gives an empty rule") + conwayOnly;
+    const std::string where = line > 0 ? " on " + lineName(line) : "";
+    if (text.empty() && !runRuleSet()) {
+        problem = "gives an empty rule" + where;
         return false;
     }
     const size_t colon = text.find(':');
-    if (!isConway(text.substr(0, colon))) {
-        problem = "gives the rule " + shownText(rule) + conwayOnly;
-        return false;
-    }
     plane = Plane{0, 0};
-    if (colon == std::string::npos) {
-        return true;
+    std::string why;
+    // The run's rule, set by --rule, holds over the file's: only the file's plane is read.
+    const bool counted = runRuleSet() || readCounts(rule.substr(0, colon), plane.rule, why);
+    if (counted && colon != std::string::npos) {
+        readPlane(text.substr(colon + 1), plane, why);
     }
-    const char letter = colon + 1 < text.size() ? text[colon + 1] : '\0';
-    if (const char* surface = surfaceName(letter)) {
-        problem = "gives the rule " + shownText(rule) + ", on " + surface +
-                  "; this board does not wrap around";
+    if (!why.empty()) {
+        problem = "gives the rule " + shownText(rule) + where + why;
         return false;
     }
-    std::istringstream size(text.substr(colon + 1));
-    long long width = 0;
-    long long height = 0;
-    if (!takeText(size, "P") || !takeCount(size, width) || !takeText(size, ",") ||
-        !takeCount(size, height) || lookAt(size) != eof) {
-        problem = "gives the rule " + shownText(rule) + ", whose plane is not :Pw,h";
-        return false;
-    }
-    plane = Plane{static_cast<int>(height), static_cast<int>(width)};
     return true;
 }
 
-bool takeRule(std::istream& in, Plane& plane, std::string& problem) {
+bool takeRule(std::istream& in, long long line, Plane& plane, std::string& problem) {
     std::string rule;
-    return takeRuleText(in, rule, problem) && readRule(rule, plane, problem);
+    return takeRuleText(in, rule, problem) && readRule(rule, plane, problem, line);
 }
 
 bool takeRuleText(std::istream& in, std::string& rule, std::string& problem) {
@@ -170,28 +225,24 @@ bool takeRuleText(std::istream& in, std::string& rule, std::string& problem) {
 }
 
 bool readTwoRules(const std::string& first, const char* firstPlace, const std::string& second,
-                  const char* secondPlace, Plane& plane, std::string& problem) {
+                  const char* secondPlace, Plane& plane, std::string& problem,
+                  const long long (&lines)[2]) {
     Plane firstPlane{0, 0};
     Plane secondPlane{0, 0};
-    std::string firstProblem;
-    std::string secondProblem;
-    const bool firstGood = readRule(first, firstPlane, firstProblem);
-    const bool secondGood = readRule(second, secondPlane, secondProblem);
-    if (firstGood && secondGood && firstPlane.rows == secondPlane.rows &&
-        firstPlane.cols == secondPlane.cols) {
-        plane = firstPlane;
-        return true;
+    if (!readRule(first, firstPlane, problem, lines[0]) ||
+        !readRule(second, secondPlane, problem, lines[1])) {
+        return false;
     }
-    // Another rule is refused for itself, and so is a plane that both get
-    // wrong; two planes that differ, only one of them refused or neither,
-    // are refused together, since either might be the one meant.
-    if (!playsConway(first) || (!firstGood && !secondGood)) {
-        problem = firstProblem;
-    } else if (!playsConway(second)) {
-        problem = secondProblem;
-    } else {
+    const Rule& one = firstPlane.rule;
+    const Rule& other = secondPlane.rule;
+    if (firstPlane.rows != secondPlane.rows || firstPlane.cols != secondPlane.cols ||
+        one.wrapTopBottom != other.wrapTopBottom || one.wrapLeftRight != other.wrapLeftRight ||
+        (!runRuleSet() && (one.birth != other.birth || one.survival != other.survival))) {
+        // Either might be the one meant, so both are named.
         problem = "gives the rule " + shownText(first) + " " + firstPlace + " but " +
                   shownText(second) + " " + secondPlace;
+        return false;
     }
-    return false;
+    plane = firstPlane;
+    return true;
 }

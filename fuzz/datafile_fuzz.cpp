@@ -30,10 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int numRows = -1;
     int numCols = -1;
     std::string problem;
+    Rule rule = conwayRule;
     // Read as the program reads a file: its bytes in blocks, then decoded and read.
     MemoryBytes bytes{reinterpret_cast<const char*>(data), size, 0, 0, false};
 
-    if (readBoardFile(readMemory, &bytes, board, numRows, numCols, problem) != FileRead::loaded) {
+    if (readBoardFile(readMemory, &bytes, board, numRows, numCols, rule, problem) !=
+        FileRead::loaded) {
         if (problem.empty() || numRows != -1 || numCols != -1 || !sameGrid(board, before)) {
             std::abort();
         }
@@ -54,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     drawBorder(board, numRows, numCols);
     displayBoard(board, numRows, numCols);
     displayStats(board, numRows, numCols);
-    nextGeneration(board, numRows, numCols);
+    // Under the file's own rule and edges, as the game plays it.
+    nextGeneration(board, numRows, numCols, rule);
     return 0;
 }

@@ -23,7 +23,7 @@ namespace {
 
 #ifdef _WIN32
 
-FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols,
+FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols, Rule& rule,
                   std::string& problem) {
     // Every name in the program is UTF-8, and the file is opened by its
     // Unicode name: the system's code page may lack some of its letters.
@@ -61,7 +61,7 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
         return FileRead::notOpened;
     }
     std::istream& in = infile;
-    return readBoardFile(readStreamBlock, &in, board, numRows, numCols, problem);
+    return readBoardFile(readStreamBlock, &in, board, numRows, numCols, rule, problem);
 }
 
 #else
@@ -91,7 +91,7 @@ bool mayBeRead(const struct stat& info, std::string& problem) {
     return true;
 }
 
-FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols,
+FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& numCols, Rule& rule,
                   std::string& problem) {
     // The file is checked by its name before it is opened: opening a FIFO
     // would release a writer waiting on it, and opening a device may act on
@@ -126,7 +126,7 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
         read = FileRead::notOpened;
     } else if (sameFile(named, opened, problem)) {
         int source = descriptor;
-        read = readBoardFile(readDescriptor, &source, board, numRows, numCols, problem);
+        read = readBoardFile(readDescriptor, &source, board, numRows, numCols, rule, problem);
     }
     close(descriptor);
     return read;
@@ -136,7 +136,7 @@ FileRead readFile(const std::string& path, BoardRow* board, int& numRows, int& n
 
 }  // namespace
 
-FileRead openBoard(const std::string& path, BoardRow* board, int& numRows, int& numCols,
+FileRead openBoard(const std::string& path, BoardRow* board, int& numRows, int& numCols, Rule& rule,
                    std::string& problem) {
     // The name goes to the system as a C string, which would end at a NUL
     // and open a shorter path than the one given: such a name is refused.
@@ -150,10 +150,10 @@ FileRead openBoard(const std::string& path, BoardRow* board, int& numRows, int& 
         problem = systemReason(ENAMETOOLONG);
         return FileRead::notOpened;
     }
-    return readFile(path, board, numRows, numCols, problem);
+    return readFile(path, board, numRows, numCols, rule, problem);
 }
 
-bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& numCols,
+bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& numCols, Rule& rule,
                    const char* hint) {
     // An empty name, as '' typed, names no file, not one whose name is blank.
     if (path.empty()) {
@@ -161,7 +161,7 @@ bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& 
         return false;
     }
     std::string problem;
-    switch (openBoard(path, board, numRows, numCols, problem)) {
+    switch (openBoard(path, board, numRows, numCols, rule, problem)) {
         case FileRead::loaded:
             return true;
         case FileRead::notOpened:
@@ -179,7 +179,7 @@ bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& 
     return false;
 }
 
-bool loadBoard(BoardRow* board, int& numRows, int& numCols) {
+bool loadBoard(BoardRow* board, int& numRows, int& numCols, Rule& rule) {
     std::cout << "Please enter the entire file path to the file including its "
               << "name and extension: ";
     const TypedPath typed = readPath();
@@ -188,6 +188,6 @@ bool loadBoard(BoardRow* board, int& numRows, int& numCols) {
     }
     // A path cut at a blank is the likeliest reason for a file not found
     // when more of the line follows it.
-    return loadBoardFrom(typed.path, board, numRows, numCols,
+    return loadBoardFrom(typed.path, board, numRows, numCols, rule,
                          typed.moreOnLine ? "; a path that holds blanks goes in quotes" : "");
 }

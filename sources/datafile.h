@@ -16,6 +16,7 @@
 #include <string>
 
 #include "board/grid.h"
+#include "board/lifelike.h"
 #include "sources/filebytes.h"
 
 #ifndef _WIN32
@@ -29,13 +30,13 @@ bool sameFile(const struct stat& named, const struct stat& opened, std::string& 
 // Reads the board in the file at path as readBoardFile does, no more than largestFile bytes. When
 // the file could not be opened, sets problem to the system's reason; when it was refused, to
 // why, worded to follow "The file NAME ".
-FileRead openBoard(const std::string& path, BoardRow* board, int& numRows, int& numCols,
+FileRead openBoard(const std::string& path, BoardRow* board, int& numRows, int& numCols, Rule& rule,
                    std::string& problem);
 
 // Loads the board in the file at path; on failure prints why in one line, with hint after a
 // file that could not be opened, and returns false (silently where a Ctrl-C cancelled the step).
-bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& numCols,
+bool loadBoardFrom(const std::string& path, BoardRow* board, int& numRows, int& numCols, Rule& rule,
                    const char* hint);
 
 // Asks for a path and loads the board its file holds; on failure says why and returns false.
-bool loadBoard(BoardRow* board, int& numRows, int& numCols);
+bool loadBoard(BoardRow* board, int& numRows, int& numCols, Rule& rule);

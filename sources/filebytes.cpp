@@ -77,7 +77,7 @@ long readStreamBlock(void* source, char* buffer, std::size_t size) {
 }
 
 FileRead readBoardFile(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols,
-                       std::string& problem) {
+                       Rule& rule, std::string& problem) {
     const BytesRead bytes = readBytes(read, file);
     if (bytes.cancelled) {
         return FileRead::cancelled;
@@ -89,7 +89,7 @@ FileRead readBoardFile(ReadBytes read, void* file, BoardRow* board, int& numRows
     MemoryBytes memory{fileBytes, tooLarge ? static_cast<std::size_t>(largestFile) : bytes.size,
                        tooLarge || bytes.end < 0 ? -1 : 0, tooLarge ? 0 : bytes.failure, false};
     TextBuffer text(readMemory, &memory, fileBlock);
-    if (readBoard(text, board, numRows, numCols, problem)) {
+    if (readBoard(text, board, numRows, numCols, rule, problem)) {
         return FileRead::loaded;
     }
     if (tooLarge && memory.readPastEnd) {

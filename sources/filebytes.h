@@ -14,6 +14,7 @@
 #include <string>
 
 #include "board/grid.h"
+#include "board/lifelike.h"
 #include "formats/decoder.h"
 
 // A board file is read in blocks of this many bytes.
@@ -44,4 +45,4 @@ long readStreamBlock(void* source, char* buffer, std::size_t size);
 // refused with tooLargeProblem() where the board's reader needed more than largestFile bytes,
 // and cancelled once a Ctrl-C has cancelled the step while the bytes were read.
 FileRead readBoardFile(ReadBytes read, void* file, BoardRow* board, int& numRows, int& numCols,
-                       std::string& problem);
+                       Rule& rule, std::string& problem);

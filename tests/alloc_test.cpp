@@ -45,7 +45,7 @@ long allocationsToPlay(int turns) {
     NullBuffer discard;
     std::streambuf* old = std::cout.rdbuf(&discard);
     const long before = allocations;
-    playGame(board, numRows, numCols, turns);
+    playGame(board, numRows, numCols, conwayRule, turns);
     const long made = allocations - before;
     std::cout.rdbuf(old);
     return made;
@@ -67,7 +67,7 @@ TEST(Allocations, AGenerationAllocatesNothing) {
     framedPredefined(board, numRows, numCols);
     const long before = allocations;
     for (int turn = 0; turn < 100; ++turn) {
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, conwayRule);
     }
     EXPECT_EQ(allocations - before, 0);
 }

@@ -176,7 +176,8 @@ std::vector<std::string> boardOf(const std::string& text) {
     int numCols = 0;
     std::istringstream in(text);
     std::string problem;
-    EXPECT_EQ(readBoardFile(readStreamBlock, &in, board, numRows, numCols, problem),
+    Rule rule = conwayRule;
+    EXPECT_EQ(readBoardFile(readStreamBlock, &in, board, numRows, numCols, rule, problem),
               FileRead::loaded)
         << problem << "\n"
         << text;

@@ -32,7 +32,7 @@ TEST_P(GenerationTest, OneStep) {
     int numRows = 0;
     int numCols = 0;
     makeBoard(board, numRows, numCols, GetParam().before);
-    nextGeneration(board, numRows, numCols);
+    nextGeneration(board, numRows, numCols, conwayRule);
     EXPECT_EQ(interior(board, numRows, numCols), GetParam().after);
 }
 
@@ -89,7 +89,7 @@ TEST(Generation, AFullSquareKeepsItsCorners) {
     int numRows = 0;
     int numCols = 0;
     makeBoard(board, numRows, numCols, {"*****", "*****", "*****", "*****", "*****"});
-    nextGeneration(board, numRows, numCols);
+    nextGeneration(board, numRows, numCols, conwayRule);
     EXPECT_EQ(interior(board, numRows, numCols),
               (Rows{"*   *", "     ", "     ", "     ", "*   *"}));
 }
@@ -119,7 +119,7 @@ TEST_P(BeyondTheFrame, IsNeverTouched) {
     }
     drawBorder(board, numRows, numCols);
     for (int turn = 0; turn < 2; ++turn) {
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, conwayRule);
     }
     copyBoard(copy, board, numRows, numCols);
     std::string shown;

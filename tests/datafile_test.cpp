@@ -38,7 +38,7 @@ std::string typePath(const std::string& path, Loaded& loaded) {
     fillGrid(loaded.board, '#');
     loaded.numRows = -7;
     loaded.numCols = -9;
-    loaded.ok = loadBoard(loaded.board, loaded.numRows, loaded.numCols);
+    loaded.ok = loadBoard(loaded.board, loaded.numRows, loaded.numCols, loaded.rule);
     return joinedLines(out.text());
 }
 
@@ -136,7 +136,7 @@ TEST(GrowingFile, AStreamReadInBlocksIsHeldToTheSameLimit) {
         loaded.numRows = -7;
         loaded.numCols = -9;
         const FileRead read = readBoardFile(readStreamBlock, &in, loaded.board, loaded.numRows,
-                                            loaded.numCols, loaded.problem);
+                                            loaded.numCols, loaded.rule, loaded.problem);
         if (*test.problem == '\0') {
             ASSERT_EQ(read, FileRead::loaded) << loaded.problem;
             EXPECT_EQ(interior(loaded.board, loaded.numRows, loaded.numCols), blinker);
@@ -156,7 +156,7 @@ TEST(GrowingFile, AStreamThatCannotBeReadIsAReadError) {
     loaded.numRows = -7;
     loaded.numCols = -9;
     EXPECT_EQ(readBoardFile(readStreamBlock, &in, loaded.board, loaded.numRows, loaded.numCols,
-                            loaded.problem),
+                            loaded.rule, loaded.problem),
               FileRead::refused);
     EXPECT_EQ(loaded.problem, "could not be read");
     EXPECT_TRUE(untouched(loaded));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -49,8 +50,8 @@ Loaded loadFromFile(const std::string& bytes) {
         result.problem = "(the test could not write its file)";
         return result;
     }
-    result.ok = openBoard(path, result.board, result.numRows, result.numCols, result.problem) ==
-                FileRead::loaded;
+    result.ok = openBoard(path, result.board, result.numRows, result.numCols, result.rule,
+                          result.problem) == FileRead::loaded;
     return result;
 }
 
@@ -229,9 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"RleRunEndingInASlash", "x = 9, y = 1\no2/o!",
                  "is damaged: '/' on line 2 is not a pattern item"},
         FileCase{"RlePlaneHeightEndingInAColon", "x = 1, y = 1, rule = B3/S23:P9,1:\no!",
-                 "gives the rule B3/S23:P9,1:, whose plane is not :Pw,h"},
+                 "gives the rule B3/S23:P9,1: on line 1, whose plane is not :Pw,h"},
         FileCase{"RlePlaneWidthSlash", "x = 1, y = 1, rule = B3/S23:P/,9\no!",
-                 "gives the rule B3/S23:P/,9, whose plane is not :Pw,h"},
+                 "gives the rule B3/S23:P/,9 on line 1, whose plane is not :Pw,h"},
         FileCase{"Life105PositionSlash", "#Life 1.05\n#P 0 /\n*\n", notPosition},
         FileCase{"Life105PositionColon", "#Life 1.05\n#P : 0\n*\n", notPosition},
         FileCase{"Life105PositionEndingInAColon", "#Life 1.05\n#P 0 0:\n*\n", notPosition},
@@ -436,8 +437,11 @@ TEST(RuleLength, TheLimitLoadsAndOneMoreIsRefused) {
             // Blanks within it count. (A message shows a rule's first 256 characters.)
             const Loaded inner = path.load(format.before + "B3/S23" +
                                            std::string(ruleLimit - 7, ' ') + "3" + format.after);
+            const std::string line =
+                std::to_string(1 + std::count(format.before.begin(), format.before.end(), '\n'));
             EXPECT_EQ(inner.problem, "gives the rule B3/S23" + std::string(256 - 6, ' ') +
-                                         "...; this program plays B3/S23 only")
+                                         "... on line " + line +
+                                         ", which holds ' ' where a count of neighbours belongs")
                 << name;
             const Loaded innerLonger = path.load(
                 format.before + "B3/S23" + std::string(ruleLimit - 6, ' ') + "3" + format.after);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "reference.h"
 #include "test_util.h"
@@ -53,7 +54,7 @@ TEST_P(GenerationSoup, MatchesTheReference) {
         static Board old;
         copyBoard(old, expected, soup.numRows, soup.numCols);
         referenceGeneration(old, expected, soup.numRows, soup.numCols);
-        nextGeneration(board, soup.numRows, soup.numCols);
+        nextGeneration(board, soup.numRows, soup.numCols, conwayRule);
         ASSERT_EQ(firstDifference(board, expected, soup.numRows, soup.numCols), "")
             << "after generation " << turn;
     }
@@ -72,6 +73,80 @@ INSTANTIATE_TEST_SUITE_P(
                     Soup{17, 65, 45, 5}, Soup{40, 97, 30, 30}, Soup{200, 400, 50, 0},
                     Soup{200, 400, 20, 2}, Soup{999, 998, 50, 1}, Soup{1000, 1000, 50, 0},
                     Soup{1000, 1000, 90, 5}));
+
+// Rules that differ wherever a rule can: the empty sets and the full ones,
+// birth on 0 (the empty background comes alive), on 1, and on every count
+// but the rule's own, named rules among them; sets of few counts, of counts
+// that lie together and of counts apart, which the step tests each its own way.
+const Rule rules[] = {
+    conwayRule,
+    {1U << 3U | 1U << 6U, 1U << 2U | 1U << 3U, false, false},  // B36/S23, HighLife
+    {0x1C8U, 0x1D8U, false, false},                            // B3678/S34678, Day & Night
+    {1U << 2U, 0, false, false},                               // B2/S, Seeds
+    {1U, 1U << 8U, false, false},                              // B0/S8
+    {0, 0, false, false},                                      // B/S
+    {0x1FFU, 0x1FFU, false, false},                            // B012345678/S012345678
+    {0xAAU, 0xAAU, false, false},                              // B1357/S1357, Replicator
+    {1U << 3U, 0x1FFU, false, false},                          // B3/S012345678
+    {0x0FU | 1U << 8U, 0x1F0U, false, false},                  // B01238/S45678
+    {0x155U, 0x0AU, false, false},                             // B02468/S13
+};
+
+// rule on edges that wrap as asked.
+Rule onEdges(Rule rule, bool topBottom, bool leftRight) {
+    rule.wrapTopBottom = topBottom;
+    rule.wrapLeftRight = leftRight;
+    return rule;
+}
+
+// Two generations of board under rule, each against the reference, margin and all.
+void checkTwoGenerations(const Soup& soup, const Rule& rule, std::mt19937& random) {
+    fillSoup(board, soup, random);
+    copyChecked(expected, board, soup.numRows, soup.numCols);
+    for (int turn = 1; turn <= 2; ++turn) {
+        static Board old;
+        copyBoard(old, expected, soup.numRows, soup.numCols);
+        referenceGeneration(old, expected, soup.numRows, soup.numCols, rule);
+        nextGeneration(board, soup.numRows, soup.numCols, rule);
+        ASSERT_EQ(firstDifference(board, expected, soup.numRows, soup.numCols), "")
+            << ruleText(rule) << (rule.wrapTopBottom ? " rows wrap" : "")
+            << (rule.wrapLeftRight ? " columns wrap" : "") << ", generation " << turn;
+    }
+}
+
+class RuledSoup : public testing::TestWithParam<Soup> {};
+
+// Every rule of the table, on dead edges, on a torus and with either side
+// alone wrapping; the smallest boards, where a cell is its own neighbour
+// several times over, among them.
+TEST_P(RuledSoup, MatchesTheReferenceUnderEveryRuleAndEdge) {
+    const Soup soup = GetParam();
+    std::mt19937 random(static_cast<unsigned>(soup.numRows * 131 + soup.numCols));
+    for (const Rule& rule : rules) {
+        for (const auto& [topBottom, leftRight] :
+             {std::pair{false, false}, {true, true}, {true, false}, {false, true}}) {
+            checkTwoGenerations(soup, onEdges(rule, topBottom, leftRight), random);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, RuledSoup,
+                         testing::Values(Soup{1, 1, 50, 0}, Soup{1, 1, 100, 0}, Soup{1, 7, 50, 0},
+                                         Soup{7, 1, 50, 0}, Soup{2, 2, 50, 0}, Soup{2, 2, 100, 0},
+                                         Soup{3, 3, 50, 20}, Soup{5, 33, 40, 10},
+                                         Soup{23, 43, 35, 5}, Soup{17, 64, 50, 0},
+                                         Soup{40, 97, 30, 30}, Soup{1, 1000, 50, 5},
+                                         Soup{1000, 1, 50, 5}));
+
+// The largest boards, on a torus, under a few rules: the costly part of
+// the reference is its size, not the rule.
+TEST(Generation, TheLargestTorusMatchesTheReference) {
+    std::mt19937 random(17);
+    for (const Rule& rule : {rules[0], rules[1], rules[4]}) {
+        checkTwoGenerations(Soup{1000, 1000, 40, 1}, onEdges(rule, true, true), random);
+        checkTwoGenerations(Soup{200, 400, 50, 0}, onEdges(rule, true, true), random);
+    }
+}
 
 // countNeighbors, which the generation no longer calls, keeps its
 // contract: every cell of a random board, edges and inert cells among them.
@@ -93,14 +168,14 @@ TEST(Generation, CountNeighborsMatchesTheReference) {
 TEST(Generation, AnEarlierBoardLeavesNothingBehind) {
     std::mt19937 random(5);
     fillSoup(board, Soup{maxInteriorRows, maxInteriorCols, 100, 0}, random);
-    nextGeneration(board, maxInteriorRows, maxInteriorCols);
+    nextGeneration(board, maxInteriorRows, maxInteriorCols, conwayRule);
     for (const Soup& small : {Soup{3, 3, 0, 0}, Soup{20, 40, 0, 0}, Soup{6, 70, 10, 50}}) {
         fillSoup(board, small, random);
         copyChecked(expected, board, small.numRows, small.numCols);
         static Board old;
         copyBoard(old, board, small.numRows, small.numCols);
         referenceGeneration(old, expected, small.numRows, small.numCols);
-        nextGeneration(board, small.numRows, small.numCols);
+        nextGeneration(board, small.numRows, small.numCols, conwayRule);
         EXPECT_EQ(firstDifference(board, expected, small.numRows, small.numCols), "")
             << small.numRows << "x" << small.numCols;
     }

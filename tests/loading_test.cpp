@@ -263,7 +263,8 @@ std::unique_ptr<Loaded> loadByBlocks(Chunked source) {
     loaded->numRows = -7;
     loaded->numCols = -9;
     TextBuffer text(readChunked, &source, fileBlock);
-    loaded->ok = readBoard(text, loaded->board, loaded->numRows, loaded->numCols, loaded->problem);
+    loaded->ok = readBoard(text, loaded->board, loaded->numRows, loaded->numCols, loaded->rule,
+                           loaded->problem);
     return loaded;
 }
 

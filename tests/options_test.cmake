@@ -21,11 +21,13 @@ endfunction()
 
 foreach(flag --help -h)
   run(0 ${flag})
-  if(NOT out MATCHES "^Usage: life \\[--help \\| --version\\] \\[--size ROWSxCOLS \\| --size fit\\]\n            \\[--cells chars \\| --cells braille\\] \\[--save FILE\\] \\[\\[--\\] FILE\\]\n       life --generations N \\[--size ROWSxCOLS\\] \\[--output FILE\\]\n            \\[--format rle\\|cells\\|board\\] \\[--\\] FILE\n"
+  if(NOT out MATCHES "^Usage: life \\[--help \\| --version\\] \\[--size ROWSxCOLS \\| --size fit\\]\n            \\[--cells chars \\| --cells braille\\] \\[--rule RULE\\] \\[--wrap\\]\n            \\[--save FILE\\] \\[\\[--\\] FILE\\]\n       life --generations N \\[--size ROWSxCOLS\\] \\[--rule RULE\\] \\[--wrap\\]\n            \\[--output FILE\\] \\[--format rle\\|cells\\|board\\] \\[--\\] FILE\n"
      OR NOT out MATCHES "\n  --size ROWSxCOLS  boards of up to ROWS rows and COLS columns, each from\n                    5 to 1000 \\(without it, 20 x 40 typed in, 23 x 43 from a\n"
      OR NOT out MATCHES "\n  --size fit        "
      OR NOT out MATCHES "\n  --cells braille   a braille character shows 4 rows by 2 columns of cells\n"
      OR NOT out MATCHES "\n  --cells chars     "
+     OR NOT out MATCHES "\n  --rule RULE       every board plays RULE, over a file's own: B36/S23,\n"
+     OR NOT out MATCHES "\n  --wrap            every board wraps: its opposite edges are neighbours\n"
      OR NOT out MATCHES "man 6 life\n$"
      OR NOT err STREQUAL "")
     message(FATAL_ERROR "life ${flag} printed:\n${out}${err}")
@@ -52,6 +54,22 @@ foreach(argument --helpme -x --file)
     message(FATAL_ERROR "life ${argument} printed:\n${out}\nand on standard error:\n${err}")
   endif()
 endforeach()
+# --rule: a rule in any spelling or a name, in any letter case; anything
+# else, or a plane, is refused in one line and 2, as --size is.
+foreach(value "" B9/S23 Life B3/S23/3 B3/S23H)
+  run(2 --rule=${value})
+  if(NOT out STREQUAL "" OR NOT err STREQUAL "life: --rule takes a rule such as B36/S23 or a name such as HighLife, not '${value}'; try 'life --help'\n")
+    message(FATAL_ERROR "life --rule=${value} printed:\n${out}\nand on standard error:\n${err}")
+  endif()
+endforeach()
+run(2 --rule B3/S23:T10,10)
+if(NOT out STREQUAL "" OR NOT err STREQUAL "life: --rule takes a rule without a plane (--wrap makes every board a torus), not 'B3/S23:T10,10'; try 'life --help'\n")
+  message(FATAL_ERROR "--rule with a plane printed:\n${out}\nand on standard error:\n${err}")
+endif()
+run(2 --rule)
+if(NOT err STREQUAL "life: --rule takes a rule such as B36/S23 or HighLife, and none is given; try 'life --help'\n")
+  message(FATAL_ERROR "--rule alone printed:\n${out}\nand on standard error:\n${err}")
+endif()
 run(2 a.rle -- b.rle)
 if(NOT out STREQUAL "" OR NOT err STREQUAL "life: one board file at most, not 'a.rle' and 'b.rle'; try 'life --help'\n")
   message(FATAL_ERROR "two files printed:\n${out}\nand on standard error:\n${err}")

@@ -12,6 +12,9 @@
 
 #include "board/generation.h"
 #include "board/limits.h"
+#include "board/ruleline.h"
+#include "board/rulenames.h"
+#include "dialogue/ruleoption.h"
 #include "formats/boardfile.h"
 #include "formats/rule.h"
 #include "refusal.h"
@@ -683,14 +686,19 @@ INSTANTIATE_TEST_SUITE_P(
     Pattern, Refusal,
     testing::Values(
         RefusalCase{"NoKnownFirstCharacter", "hello", "does not hold a board"},
-        RefusalCase{"RleOtherRule", "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!",
-                    "gives the rule B36/S23; this program plays B3/S23 only"},
+        RefusalCase{"RleRuleOfNine", "x = 3, y = 3, rule = B36/S239\nbo$2bo$3o!",
+                    "gives the rule B36/S239 on line 1, whose count 9 is more than a cell's eight "
+                    "neighbours"},
         RefusalCase{"RleHeaderWithoutHeight", "x = 3\nbo!",
                     "is damaged: line 1 is not a header x = W, y = H"},
         RefusalCase{"RleHeaderWithJunk", "x = 3, y = 1 z\n3o!",
                     "is damaged: line 1 is not a header x = W, y = H, rule = R"},
         RefusalCase{"RleHeaderCountBeyondAnInt", "x = 99999999999, y = 1\no!",
-                    "is damaged: line 1 is not a header x = W, y = H"},
+                    "says on line 1 that its pattern is 99999999999 columns wide, and no board "
+                    "is that large"},
+        RefusalCase{"RleHeaderWidthJustBeyondAnInt", "x = 2147483648, y = 1\no!",
+                    "says on line 1 that its pattern is 2147483648 columns wide, and no board "
+                    "is that large"},
         RefusalCase{"RleOnlyComments", "#C nothing else",
                     "is damaged: line 1 is not a header x = W, y = H"},
         RefusalCase{"RleOtherLetter", "x = 3, y = 1\n2oz!",
@@ -726,32 +734,36 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RleRuleWithoutItsKey", "x = 1, y = 1, B3/S23\no!",
                     "is damaged: line 1 is not a header x = W, y = H, rule = R"},
         RefusalCase{"RleHeightBeyondAnInt", "x = 1, y = 99999999999\no!",
-                    "is damaged: line 1 is not a header x = W, y = H"},
-        RefusalCase{"RleEmptyRule", "x = 1, y = 1, rule =  \no!",
-                    "gives an empty rule; this program plays B3/S23 only"},
-        RefusalCase{"RleLettersAmongTheCounts", "x = 1, y = 1, rule = 2S/3\no!",
-                    "gives the rule 2S/3; this program plays B3/S23 only"},
+                    "says on line 1 that its pattern is 99999999999 rows high, and no board is "
+                    "that large"},
+        RefusalCase{"RleEmptyRule", "x = 1, y = 1, rule =  \no!", "gives an empty rule on line 1"},
+        RefusalCase{
+            "RleLettersAmongTheCounts", "x = 1, y = 1, rule = 2S/3\no!",
+            "gives the rule 2S/3 on line 1, which holds 'S' where a count of neighbours belongs"},
         RefusalCase{"RleBareTorus", "x = 1, y = 1, rule = B3/S23:T\no!",
-                    "gives the rule B3/S23:T, on a torus; this board does not wrap around"},
+                    "gives the rule B3/S23:T on line 1, whose plane is not :Tw,h"},
         RefusalCase{"RleRuleLongerThanAnyRule",
                     "x = 1, y = 1, rule = B3/S23" + std::string(1000, ' ') + "x\no!",
                     "is damaged: its rule is longer than 1000 characters"},
         // Older files give their rule on a #r line, read as the header's.
-        RefusalCase{"RleOtherRuleOnACommentLine", "#N HighLife\n#r 23/36\nx = 3, y = 3\nbo$2bo$3o!",
-                    "gives the rule 23/36; this program plays B3/S23 only"},
+        RefusalCase{"RleOtherNeighbourhoodOnACommentLine",
+                    "#N HighLife\n#r 23/36H\nx = 3, y = 3\nbo$2bo$3o!",
+                    "gives the rule 23/36H on line 2, of the six neighbours of its hexagonal "
+                    "neighbourhood; "
+                    "this program plays rules of all eight neighbours"},
         RefusalCase{"RleEmptyRuleOnACommentLine", "#r \nx = 1, y = 1\no!",
-                    "gives an empty rule; this program plays B3/S23 only"},
+                    "gives an empty rule on line 1"},
         RefusalCase{"RleOtherRuleInTheHeaderBelowARuleLine",
                     "#r 23/3\nx = 1, y = 1, rule = B36/S23\no!",
-                    "gives the rule B36/S23; this program plays B3/S23 only"},
+                    "gives the rule 23/3 on its #r line but B36/S23 in its header"},
         RefusalCase{"RlePlaneOnTheRuleLineOnly", "#r B3/S23:P10,10\nx = 1, y = 1, rule = 23/3\no!",
                     "gives the rule B3/S23:P10,10 on its #r line but 23/3 in its header"},
         RefusalCase{"RleTorusInTheHeaderOnly", "#r 23/3\nx = 1, y = 1, rule = B3/S23:T10,10\no!",
                     "gives the rule 23/3 on its #r line but B3/S23:T10,10 in its header"},
         RefusalCase{"RlePlanesOfTwoSizes", "#r 23/3:P10,10\nx = 1, y = 1, rule = B3/S23:P10,8\no!",
                     "gives the rule 23/3:P10,10 on its #r line but B3/S23:P10,8 in its header"},
-        RefusalCase{"RleTorusInBoth", "#r 23/3:T5,5\nx = 1, y = 1, rule = B3/S23:T5,5\no!",
-                    "gives the rule 23/3:T5,5, on a torus; this board does not wrap around"},
+        RefusalCase{"RleTorusInBothOffIt", "#r 23/3:T5,5\nx = 6, y = 1, rule = B3/S23:T5,5\n6o!",
+                    "has a live cell off its plane of 5 columns"},
         RefusalCase{"RleDamagedPosition", "#CXRLE Pos=1\nx = 1, y = 1\no!",
                     "is damaged: line 1, a #CXRLE line, does not give Pos=x,y"},
         // The line named is the file's own: the lines before the first item,
@@ -829,17 +841,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: the byte 0x00 on line 1, row 1 of its pattern, is not a cell"},
         RefusalCase{"RleControlByte", "x = 2, y = 1\n\x1b]0;title\x07o!",
                     "is damaged: the byte 0x1B on line 2 is not a pattern item"},
-        RefusalCase{"RleRuleWithControlBytes", "x = 1, y = 1, rule = B3\x1b[2J\to\x80\no!",
-                    "gives the rule B3<0x1B>[2J<tab>o<0x80>; this program plays B3/S23 only"},
-        RefusalCase{"RleOnATorus", "x = 1, y = 1, rule = B3/S23:T10,10\no!",
-                    "gives the rule B3/S23:T10,10, on a torus; this board does not wrap around"},
+        RefusalCase{
+            "RleRuleWithControlBytes", "x = 1, y = 1, rule = B3\x1b[2J\to\x80\no!",
+            "gives the rule B3<0x1B>[2J<tab>o<0x80> on line 1, which is not of the form B3/S23"},
+        RefusalCase{"RleOnATorusTooLarge", "x = 1, y = 1, rule = B3/S23:T10,1001\no!",
+                    "asks for a plane of 1001 rows by 10 columns" AT_MOST
+                    ", and no board is larger than 1000 by 1000"},
         RefusalCase{"RleOnAKleinBottle", "x = 1, y = 1, rule = B3/S23:K10*,10\no!",
-                    "gives the rule B3/S23:K10*,10, on a Klein bottle; this board does not wrap "
-                    "around"},
+                    "gives the rule B3/S23:K10*,10 on line 1, on a Klein bottle; this program's "
+                    "boards wrap "
+                    "only as a torus"},
         RefusalCase{"RlePlaneWithoutItsHeight", "x = 1, y = 1, rule = B3/S23:P10\no!",
-                    "gives the rule B3/S23:P10, whose plane is not :Pw,h"},
+                    "gives the rule B3/S23:P10 on line 1, whose plane is not :Pw,h"},
         RefusalCase{"RlePlaneWithoutItsWidth", "x = 1, y = 1, rule = B3/S23:P,10\no!",
-                    "gives the rule B3/S23:P,10, whose plane is not :Pw,h"},
+                    "gives the rule B3/S23:P,10 on line 1, whose plane is not :Pw,h"},
         RefusalCase{"RlePlaneOfTheLargestInt", "x = 1, y = 1, rule = B3/S23:P2147483647,10\no!",
                     "asks for a plane of 10 rows by 2147483647 columns" AT_MOST NO_LARGER},
         RefusalCase{"RlePlaneTooWide", "x = 1, y = 1, rule = B3/S23:P44,10\no!",
@@ -857,8 +872,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RlePositionedOffItsPlane",
                     "#CXRLE Pos=3,0\nx = 3, y = 1, rule = B3/S23:P6,3\n3o!",
                     "has a live cell off its plane of 6 columns"},
-        RefusalCase{"Life106OtherRule", "#Life 1.06\n#R B36/S23\n0 0\n",
-                    "gives the rule B36/S23; this program plays B3/S23 only"},
+        RefusalCase{
+            "Life106MoreStates", "#Life 1.06\n#R B36/S23/3\n0 0\n",
+            "gives the rule B36/S23/3 on line 2, a rule of more than two states; this program "
+            "plays live and dead cells only"},
         RefusalCase{"Life106OffItsPlane", "#Life 1.06\n#R B3/S23:P4,4\n0 -2\n0 2\n",
                     "has a live cell off its plane of 4 rows"},
         RefusalCase{"Life106NotTwoNumbers", "#Life 1.06\n0 0\n1 x\n",
@@ -892,10 +909,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Life106NoCell", "#Life 1.06\n#D nothing here\n\n", "holds no live cells"},
         RefusalCase{"Life105OtherCharacter", "#Life 1.05\n#P 0 0\n.*.\n.o.\n",
                     "is damaged: 'o' on line 4, row 2 of its block, is not a cell"},
-        RefusalCase{"Life105OtherRule", "#Life 1.05\n#R 3/23\n*\n",
-                    "gives the rule 3/23; this program plays B3/S23 only"},
-        RefusalCase{"Life105EmptyRule", "#Life 1.05\n#R\n*\n",
-                    "gives an empty rule; this program plays B3/S23 only"},
+        RefusalCase{"Life105VonNeumann", "#Life 1.05\n#R 3/23v\n*\n",
+                    "gives the rule 3/23v on line 2, of the four neighbours of its von Neumann "
+                    "neighbourhood; this program plays rules of all eight neighbours"},
+        RefusalCase{"Life105EmptyRule", "#Life 1.05\n#R\n*\n", "gives an empty rule on line 2"},
         RefusalCase{"Life105BlankInsideARow", "#Life 1.05\n#P 0 0\n* *\n",
                     "is damaged: ' ' on line 3, row 1 of its block, is not a cell"},
         RefusalCase{"Life105BadPosition", "#Life 1.05\n#P x 1\n*\n",
@@ -903,10 +920,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Read to their ends, these are not #P 1 2 and #R 23/3.
         RefusalCase{"Life105LongPosition", "#Life 1.05\n#P 1 2" + std::string(995, ' ') + "3\n*\n",
                     "is damaged: line 2 is not #P x y"},
-        RefusalCase{
-            "Life105LongRule", "#Life 1.05\n#R 23/3" + std::string(995, ' ') + "4\n*\n",
-            // A long rule is shown cut, after 256 characters.
-            "gives the rule 23/3" + std::string(252, ' ') + "...; this program plays B3/S23 only"},
+        RefusalCase{"Life105LongRule", "#Life 1.05\n#R 23/3" + std::string(995, ' ') + "4\n*\n",
+                    // A long rule is shown cut, after 256 characters.
+                    "gives the rule 23/3" + std::string(252, ' ') +
+                        "... on line 2, which holds ' ' where a count of neighbours belongs"},
         RefusalCase{"Life105BlocksTooFarApart", "#Life 1.05\n#P 0 0\n*\n#P 0 30\n*\n",
                     "holds a pattern of 31 rows by 1 column" AT_MOST
                     ": use --size 31x43 to load it"},
@@ -947,37 +964,175 @@ TEST(Rule, ConwaysRuleInEverySpelling) {
     }
 }
 
-TEST(Rule, OtherRulesAreNotConways) {
-    for (const char* rule : {"3/23", "B36/S23", "B3/S234", "B3/S2", "B3", "S23", "B3/B23", "B9/S23",
-                             "B3/S23/x", "Life", "2S/3"}) {
+// Every spelling a file may give, with the rule it means as the program writes it.
+TEST(Rule, LifeLikeRulesInEverySpelling) {
+    const std::pair<const char*, const char*> spellings[] = {
+        {"B36/S23", "B36/S23"},
+        {"b36s23", "B36/S23"},
+        {"S23/B36", "B36/S23"},
+        {"23/36", "B36/S23"},
+        {"B63/S32", "B36/S23"},
+        {"B33/S23", "B3/S23"},
+        {"B2/S", "B2/S"},
+        {"b/s23", "B/S23"},
+        {"B/S", "B/S"},
+        {"/2", "B2/S"},
+        {"S/B2", "B2/S"},
+        {"B0/S8", "B0/S8"},
+        {"B012345678/S012345678", "B012345678/S012345678"},
+        {"B3678/S34678", "B3678/S34678"},
+        {"b1357S1357", "B1357/S1357"},
+        {"12345/3", "B3/S12345"},
+    };
+    for (const auto& [spelling, meant] : spellings) {
         Plane plane{-1, -1};
         std::string problem;
-        EXPECT_FALSE(readRule(rule, plane, problem)) << rule;
-        EXPECT_EQ(problem,
-                  "gives the rule " + std::string(rule) + "; this program plays B3/S23 only");
+        ASSERT_TRUE(readRule(spelling, plane, problem)) << spelling << ": " << problem;
+        EXPECT_EQ(ruleText(plane.rule), meant) << spelling;
+        EXPECT_FALSE(plane.rule.wrapTopBottom || plane.rule.wrapLeftRight) << spelling;
+        EXPECT_EQ(plane.rows, 0) << spelling;
     }
 }
 
-TEST(Rule, BoundedPlanes) {
-    Plane plane{-1, -1};
-    std::string problem;
-    ASSERT_TRUE(readRule("B3/S23:P40,20", plane, problem)) << problem;
-    EXPECT_EQ(plane.rows, 20);
-    EXPECT_EQ(plane.cols, 40);
-    ASSERT_TRUE(readRule("23/3:p0,7", plane, problem)) << problem;
-    EXPECT_EQ(plane.rows, 7);
-    EXPECT_EQ(plane.cols, 0);
-    for (const char* rule : {"B3/S23:P", "B3/S23:P4,", "B3/S23:P4,5,6", "B3/S23:P-4,5",
-                             "B3/S23:Q4,5", "B3/S23:P99999999999,5"}) {
+TEST(Rule, RulesThisProgramCannotPlayAreRefusedByWhatTheyAre) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"B39/S23", ", whose count 9 is more than a cell's eight neighbours"},
+        {"23/39", ", whose count 9 is more than a cell's eight neighbours"},
+        {"B3/S2x3", ", which holds 'x' where a count of neighbours belongs"},
+        {"2S/3", ", which holds 'S' where a count of neighbours belongs"},
+        {"B3", ", which is not of the form B3/S23"},
+        {"S23", ", which is not of the form B3/S23"},
+        {"B3/B23", ", which is not of the form B3/S23"},
+        {"Life", ", which is not of the form B3/S23"},
+        {"B2/S34V",
+         ", of the four neighbours of its von Neumann neighbourhood; this program "
+         "plays rules of all eight neighbours"},
+        {"B2/S34H",
+         ", of the six neighbours of its hexagonal neighbourhood; this program "
+         "plays rules of all eight neighbours"},
+        {"B2/S345/C4",
+         ", a rule of more than two states; this program plays live and dead "
+         "cells only"},
+        {"345/2/4",
+         ", a rule of more than two states; this program plays live and dead "
+         "cells only"},
+    };
+    for (const auto& [rule, why] : refusals) {
+        Plane plane{-1, -1};
+        std::string problem;
         EXPECT_FALSE(readRule(rule, plane, problem)) << rule;
-        EXPECT_EQ(problem, "gives the rule " + std::string(rule) + ", whose plane is not :Pw,h");
+        EXPECT_EQ(problem, "gives the rule " + std::string(rule) + why);
     }
-    for (const auto& [rule, surface] : {std::pair{"B3/S23:T40,20", "a torus"},
-                                        {"B3/S23:c8,8", "a cross-surface"},
-                                        {"B3/S23:S10", "a sphere"}}) {
+}
+
+// Every name, in any letter case, means its rule, and the rule line calls
+// the rule by it; --rule takes a spelling or a name, never a plane.
+TEST(Rule, NamesInAnyLetterCase) {
+    const std::pair<const char*, const char*> names[] = {
+        {"HighLife", "B36/S23"},
+        {"highlife", "B36/S23"},
+        {"Day & Night", "B3678/S34678"},
+        {"DAY & NIGHT", "B3678/S34678"},
+        {"Seeds", "B2/S"},
+        {"Life without Death", "B3/S012345678"},
+        {"2x2", "B36/S125"},
+        {"2X2", "B36/S125"},
+        {"Maze", "B3/S12345"},
+        {"Move", "B368/S245"},
+        {"Replicator", "B1357/S1357"},
+        {"Diamoeba", "B35678/S5678"},
+        {"Conway's Life", "B3/S23"},
+        {"conway's life", "B3/S23"},
+    };
+    for (const auto& [name, meant] : names) {
+        Rule rule{0, 0, false, false};
+        std::string why;
+        ASSERT_TRUE(readRuleOption(name, rule, why)) << name << ": " << why;
+        EXPECT_EQ(ruleText(rule), meant) << name;
+        ASSERT_NE(ruleName(rule), nullptr) << name;
+        EXPECT_TRUE(namedRule(ruleName(rule), rule)) << name;
+    }
+    Rule rule = conwayRule;
+    std::string why;
+    EXPECT_TRUE(readRuleOption("s23/B36", rule, why)) << why;
+    EXPECT_EQ(ruleText(rule), "B36/S23");
+    for (const char* notRule : {"", "HighLif", "HighLife ", "Day&Night", "B3/S23:P10,10", "Life"}) {
+        EXPECT_FALSE(readRuleOption(notRule, rule, why)) << notRule;
+    }
+    EXPECT_EQ(ruleName(Rule{1U << 3U | 1U << 5U, 1U << 2U | 1U << 3U | 1U << 6U, false, false}),
+              nullptr);
+}
+
+TEST(Rule, TheLineBeforeABoardNamesItsRuleAndEdges) {
+    const Rule highLife{1U << 3U | 1U << 6U, 1U << 2U | 1U << 3U, false, false};
+    const Rule unnamed{1U << 3U | 1U << 5U, 1U << 2U | 1U << 3U | 1U << 6U, false, false};
+    const auto onEdges = [](Rule rule, bool topBottom, bool leftRight) {
+        rule.wrapTopBottom = topBottom;
+        rule.wrapLeftRight = leftRight;
+        return rule;
+    };
+    EXPECT_EQ(ruleLine(conwayRule, 20, 40), "");
+    EXPECT_EQ(ruleLine(highLife, 20, 40), "Rule: B36/S23 (HighLife)");
+    EXPECT_EQ(ruleLine(onEdges(highLife, true, true), 48, 48),
+              "Rule: B36/S23 (HighLife), on a torus of 48 rows by 48 columns");
+    EXPECT_EQ(ruleLine(unnamed, 20, 40), "Rule: B35/S236");
+    EXPECT_EQ(ruleLine(onEdges(conwayRule, true, true), 1, 1),
+              "Rule: B3/S23 (Conway's Life), on a torus of 1 row by 1 column");
+    EXPECT_EQ(ruleLine(onEdges(conwayRule, true, false), 68, 40),
+              "Rule: B3/S23 (Conway's Life), on a board of 68 rows by 40 columns whose top and "
+              "bottom edges meet");
+    EXPECT_EQ(ruleLine(onEdges(Rule{1U << 2U, 0, false, false}, false, true), 20, 72),
+              "Rule: B2/S (Seeds), on a board of 20 rows by 72 columns whose left and right edges "
+              "meet");
+}
+
+TEST(Rule, BoundedPlanesAndTori) {
+    const struct {
+        const char* rule;
+        int rows;
+        int cols;
+        bool wrapsRows;
+        bool wrapsCols;
+    } planes[] = {
+        {"B3/S23:P40,20", 20, 40, false, false}, {"23/3:p0,7", 7, 0, false, false},
+        {"B3/S23:T40,20", 20, 40, true, true},   {"b36/s23:t48,48", 48, 48, true, true},
+        {"B3/S23:T0,68", 68, 0, true, false},    {"B3/S23:T72,0", 0, 72, false, true},
+        {"B3/S23:T0,0", 0, 0, false, false},
+    };
+    for (const auto& expected : planes) {
+        Plane plane{-1, -1};
+        std::string problem;
+        ASSERT_TRUE(readRule(expected.rule, plane, problem)) << problem;
+        EXPECT_EQ(plane.rows, expected.rows) << expected.rule;
+        EXPECT_EQ(plane.cols, expected.cols) << expected.rule;
+        EXPECT_EQ(plane.rule.wrapTopBottom, expected.wrapsRows) << expected.rule;
+        EXPECT_EQ(plane.rule.wrapLeftRight, expected.wrapsCols) << expected.rule;
+    }
+    const std::pair<const char*, const char*> refusals[] = {
+        {"B3/S23:P", ", whose plane is not :Pw,h"},
+        {"B3/S23:P4,", ", whose plane is not :Pw,h"},
+        {"B3/S23:P4,5,6", ", whose plane is not :Pw,h"},
+        {"B3/S23:P-4,5", ", whose plane is not :Pw,h"},
+        {"B3/S23:Q4,5", ", whose plane is not :Pw,h"},
+        {"B3/S23:T", ", whose plane is not :Tw,h"},
+        {"B3/S23:T4,5x", ", whose plane is not :Tw,h"},
+        {"B3/S23:P2147483648,5", ", whose plane of 2147483648 columns is larger than any board"},
+        {"B3/S23:T5,99999999999", ", whose plane of 99999999999 rows is larger than any board"},
+        {"B3/S23:T30+7,20",
+         ", on a torus shifted along its columns; this program's tori are "
+         "not shifted"},
+        {"B3/S23:T30,20-3",
+         ", on a torus shifted along its rows; this program's tori are not "
+         "shifted"},
+        {"B3/S23:K8,8", ", on a Klein bottle; this program's boards wrap only as a torus"},
+        {"B3/S23:c8,8", ", on a cross-surface; this program's boards wrap only as a torus"},
+        {"B3/S23:S10", ", on a sphere; this program's boards wrap only as a torus"},
+    };
+    for (const auto& [rule, why] : refusals) {
+        Plane plane{-1, -1};
+        std::string problem;
         EXPECT_FALSE(readRule(rule, plane, problem)) << rule;
-        EXPECT_EQ(problem, "gives the rule " + std::string(rule) + ", on " + surface +
-                               "; this board does not wrap around");
+        EXPECT_EQ(problem, "gives the rule " + std::string(rule) + why);
     }
 }
 
@@ -1026,7 +1181,7 @@ TEST(Examples, TheGliderInABoxEndsAsABlockInItsCorner) {
     ASSERT_EQ(box.numRows, 10);
     ASSERT_EQ(box.numCols, 10);
     for (int generation = 0; generation < 40; ++generation) {
-        nextGeneration(box.board, box.numRows, box.numCols);
+        nextGeneration(box.board, box.numRows, box.numCols, conwayRule);
     }
     Rows block(10, std::string(10, ' '));
     block[8] = block[9] = "        **";
@@ -1043,7 +1198,7 @@ TEST(Examples, TheAcornAndTheRPentominoFallIntoACycleOfTwo) {
         std::vector<Rows> generations;
         for (int generation = 0; generation <= start + 2; ++generation) {
             generations.push_back(interior(loaded.board, loaded.numRows, loaded.numCols));
-            nextGeneration(loaded.board, loaded.numRows, loaded.numCols);
+            nextGeneration(loaded.board, loaded.numRows, loaded.numCols, conwayRule);
         }
         const auto at = [&](int generation) {
             return generations[static_cast<size_t>(generation)];

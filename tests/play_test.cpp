@@ -67,7 +67,7 @@ TEST(Animate, EachFrameIsFollowedByTheDelay) {
         int numRows = 0;
         int numCols = 0;
         framedPredefined(board, numRows, numCols);
-        animateGame(board, numRows, numCols, 3);
+        animateGame(board, numRows, numCols, conwayRule, 3);
     });
     std::cout.rdbuf(shown);
     // Three frames and three delays: at least half of three delays, however

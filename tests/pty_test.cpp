@@ -393,7 +393,7 @@ std::vector<std::string> predefinedGenerations(int count) {
             text += std::string(board[r], static_cast<size_t>(numCols) + 2) + "\r\n";
         }
         shown.push_back(text);
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, conwayRule);
     }
     return shown;
 }
@@ -512,6 +512,34 @@ TEST(Terminal, CtrlCWhileAFileIsReadCancelsTheNewBoard) {
     EXPECT_NE(display(session).find(nextStats), std::string::npos) << session.screen;
     answer(session, mainMenu, "2\n");  // Restart: the set-up board is the old one
     EXPECT_NE(display(session).find(setUpStats), std::string::npos) << session.screen;
+    answer(session, mainMenu, "6\n");
+    EXPECT_EQ(exitStatus(session), 0);
+}
+
+// A new board of another rule, cancelled at its pause after its rule line
+// and board were shown, leaves the old board its own rule: Conway's next
+// generation, not the new rule's, under which every cell dies.
+TEST(Terminal, CtrlCCancelsANewBoardsRuleWithIt) {
+    const TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string file = folder.path() + "/dies.rle";
+    FILE* written = std::fopen(file.c_str(), "w");
+    ASSERT_NE(written, nullptr);
+    std::fputs("x = 3, y = 1, rule = B/S:T6,6\n3o!\n", written);
+    std::fclose(written);
+    Session session = startWithPredefined();
+    answer(session, mainMenu, "4\n");
+    answer(session, setUpMenu, "2\n");
+    answer(session, "name and extension: ", file + "\n");
+    ASSERT_TRUE(waitFor(session, "Rule: B/S, on a torus of 6 rows by 6 columns\r\n"))
+        << session.screen;
+    ASSERT_TRUE(waitFor(session, pause)) << session.screen;
+    ASSERT_EQ(write(session.fd, ctrlC, 1), 1);
+    expectMenuBelowCtrlC(session);
+    answer(session, "", "1\n");
+    answer(session, turnsPrompt, "1\n");
+    answer(session, pause, "x\n");
+    EXPECT_NE(display(session).find(nextStats), std::string::npos) << session.screen;
     answer(session, mainMenu, "6\n");
     EXPECT_EQ(exitStatus(session), 0);
 }

@@ -52,16 +52,16 @@ TEST(Predefined, FiguresOfTheBoardAndItsFuture) {
         EXPECT_EQ(board[8][r], deadCell);
     }
 
-    nextGeneration(board, numRows, numCols);
+    nextGeneration(board, numRows, numCols, conwayRule);
     EXPECT_EQ(statsOf(board, numRows, numCols),
               "Rows: 15,\tColumns: 20,\tLive: 64,\tPercent: 0.213333\n");
 
     for (int generation = 2; generation <= 87; ++generation) {
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, conwayRule);
     }
     Board settled;
     copyBoard(settled, board, numRows, numCols);
-    nextGeneration(board, numRows, numCols);
+    nextGeneration(board, numRows, numCols, conwayRule);
     EXPECT_EQ(interior(board, numRows, numCols), interior(settled, numRows, numCols));
     EXPECT_EQ(statsOf(board, numRows, numCols),
               "Rows: 15,\tColumns: 20,\tLive: 8,\tPercent: 0.0266667\n");
@@ -79,11 +79,11 @@ TEST(Predefined, EightySixGenerationsStillChange) {
     int numCols = 0;
     framedPredefined(board, numRows, numCols);
     for (int generation = 1; generation <= 86; ++generation) {
-        nextGeneration(board, numRows, numCols);
+        nextGeneration(board, numRows, numCols, conwayRule);
     }
     Board before;
     copyBoard(before, board, numRows, numCols);
-    nextGeneration(board, numRows, numCols);
+    nextGeneration(board, numRows, numCols, conwayRule);
     EXPECT_NE(interior(board, numRows, numCols), interior(before, numRows, numCols));
 }
 
@@ -327,7 +327,8 @@ std::string loadFrom(const std::string& path, BoardRow* board, int& numRows, int
                      bool& ok) {
     CinFeed in(path + "\n");
     CoutCapture out;
-    ok = loadBoard(board, numRows, numCols);
+    Rule rule = conwayRule;
+    ok = loadBoard(board, numRows, numCols, rule);
     return joinedLines(out.text());
 }
 

@@ -226,6 +226,7 @@ struct Loaded {
     std::string problem;
     int numRows;
     int numCols;
+    Rule rule;
     Board board;
 };
 
@@ -239,8 +240,9 @@ inline Loaded readFrom(std::istream& in) {
     fillGrid(result.board, '#');
     result.numRows = -7;
     result.numCols = -9;
+    result.rule = Rule{0, 0, true, true};
     result.ok = readBoardFile(readStreamBlock, &in, result.board, result.numRows, result.numCols,
-                              result.problem) == FileRead::loaded;
+                              result.rule, result.problem) == FileRead::loaded;
     return result;
 }
 

@@ -132,24 +132,35 @@ TEST(Writing, TheFormatByNameOrExtension) {
     EXPECT_FALSE(formatNamed("txt", format));
 }
 
-// Boards of every shape up to the largest, half live at random, some with inert characters.
+// Boards of every shape up to the largest, half live at random, some with inert characters,
+// and the rule and edges RLE writes them with.
 struct Trip {
     int numRows;
     int numCols;
     int inertPercent;
+    Rule rule = conwayRule;
 };
+
+// Rules beside Conway's that RLE must give back with their edges. A board
+// that wraps on one side alone is written as a torus of 0 on the other,
+// which the run's own size gives: there it is the run's, as the trips are.
+constexpr Rule highLifeOnATorus{(1U << 3U) | (1U << 6U), (1U << 2U) | (1U << 3U), true, true};
+constexpr Rule seedsWrappingTopAndBottom{1U << 2U, 0, true, false};
+constexpr Rule everyCountWrappingLeftAndRight{0x1FFU, 0x1FFU, false, true};
 
 class RoundTrip : public testing::TestWithParam<Trip> {
  protected:
     void SetUp() override { setRunSize(maxInteriorRows, maxInteriorCols); }
     void TearDown() override { setRunSize(0, 0); }
 
-    // Writes board in format and reads it back into loaded; false if the reader refused it.
-    static bool readBack(WrittenFormat format, const BoardRow* board, int numRows, int numCols) {
-        std::istringstream in(writtenBoard(format, board, numRows, numCols, conwayRule, 5));
+    // Writes board in format under rule and reads it back into loaded and loadedRule; false if
+    // the reader refused it.
+    static bool readBack(WrittenFormat format, const BoardRow* board, int numRows, int numCols,
+                         const Rule& rule = conwayRule) {
+        std::istringstream in(writtenBoard(format, board, numRows, numCols, rule, 5));
         std::string problem;
         const bool read = readBoardFile(readStreamBlock, &in, loaded, loadedRows, loadedCols,
-                                        problem) == FileRead::loaded;
+                                        loadedRule, problem) == FileRead::loaded;
         EXPECT_TRUE(read) << problem;
         return read;
     }
@@ -158,8 +169,10 @@ class RoundTrip : public testing::TestWithParam<Trip> {
     static Board loaded;
     static int loadedRows;
     static int loadedCols;
+    static Rule loadedRule;
 };
 Board RoundTrip::original;
+Rule RoundTrip::loadedRule = conwayRule;
 Board RoundTrip::loaded;
 int RoundTrip::loadedRows = 0;
 int RoundTrip::loadedCols = 0;
@@ -188,10 +201,16 @@ void fill(BoardRow* board, const Trip& trip) {
 TEST_P(RoundTrip, RleAndTheBoardFormatGiveBackTheSameBoard) {
     const Trip trip = GetParam();
     fill(original, {trip.numRows, trip.numCols, 0});
-    ASSERT_TRUE(readBack(WrittenFormat::rle, original, trip.numRows, trip.numCols));
+    ASSERT_TRUE(readBack(WrittenFormat::rle, original, trip.numRows, trip.numCols, trip.rule));
     ASSERT_EQ(loadedRows, trip.numRows);
     ASSERT_EQ(loadedCols, trip.numCols);
+    EXPECT_EQ(ruleText(loadedRule), ruleText(trip.rule));
+    EXPECT_EQ(loadedRule.wrapTopBottom, trip.rule.wrapTopBottom);
+    EXPECT_EQ(loadedRule.wrapLeftRight, trip.rule.wrapLeftRight);
     expectSameInterior(original, loaded, trip.numRows, trip.numCols);
+    if (!isPlainConway(trip.rule)) {
+        return;  // the board format holds no rule and no edges
+    }
 
     fill(original, trip);
     ASSERT_TRUE(readBack(WrittenFormat::own, original, trip.numRows, trip.numCols));
@@ -225,7 +244,11 @@ TEST_P(RoundTrip, PlaintextGivesBackTheSameCellsInTheSamePlaces) {
 INSTANTIATE_TEST_SUITE_P(Sizes, RoundTrip,
                          testing::Values(Trip{1, 1, 0}, Trip{5, 5, 10}, Trip{3, 1000, 5},
                                          Trip{1000, 3, 5}, Trip{23, 43, 20}, Trip{137, 71, 2},
-                                         Trip{1000, 1000, 1}));
+                                         Trip{1000, 1000, 1}, Trip{1, 1, 0, highLifeOnATorus},
+                                         Trip{48, 48, 0, highLifeOnATorus},
+                                         Trip{20, 1000, 0, seedsWrappingTopAndBottom},
+                                         Trip{1000, 300, 0, everyCountWrappingLeftAndRight},
+                                         Trip{1000, 1000, 0, highLifeOnATorus}));
 
 TEST(Writing, RleLinesStayWithinTheirLimitAndReadBack) {
     setRunSize(maxInteriorRows, maxInteriorCols);
@@ -249,8 +272,9 @@ TEST(Writing, RleLinesStayWithinTheirLimitAndReadBack) {
     std::istringstream in(text);
     int backRows = 0;
     int backCols = 0;
+    Rule backRule = conwayRule;
     std::string problem;
-    ASSERT_EQ(readBoardFile(readStreamBlock, &in, back, backRows, backCols, problem),
+    ASSERT_EQ(readBoardFile(readStreamBlock, &in, back, backRows, backCols, backRule, problem),
               FileRead::loaded)
         << problem;
     ASSERT_EQ(backRows, numRows);
