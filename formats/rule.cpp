@@ -166,7 +166,7 @@ bool readPlane(const std::string& text, Plane& plane, std::string& problem) {
         problem = problem.empty() ? notPlane : problem;
         return false;
     }
-    const int next = size.peek();
+    const int next = lookAt(size);
     if (torus && (next == '+' || next == '-')) {
         problem = ", on a torus shifted along its columns; this program's tori are not shifted";
         return false;
@@ -175,8 +175,8 @@ bool readPlane(const std::string& text, Plane& plane, std::string& problem) {
         problem = problem.empty() ? notPlane : problem;
         return false;
     }
-    if (size.peek() != eof) {
-        problem = torus && (size.peek() == '+' || size.peek() == '-')
+    if (lookAt(size) != eof) {
+        problem = torus && (lookAt(size) == '+' || lookAt(size) == '-')
                       ? ", on a torus shifted along its rows; this program's tori are not shifted"
                       : notPlane;
         return false;
