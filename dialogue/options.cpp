@@ -158,6 +158,28 @@ int answer(const Request& request) {
     return 0;
 }
 
+// Carries out a command line read whole: answers --help or --version, or sets up the run as
+// it asks; returns startTheGame, or the status to exit with.
+int carryOut(Request& request, bool fileNamed) {
+    if (request.help || request.version) {
+        return answer(request);
+    }
+    const std::string conflict = checkRunOptions(request.fit, request.cellsGiven, fileNamed);
+    if (!conflict.empty()) {
+        return refuse(conflict);
+    }
+    setCellMode(request.cells);
+    if (request.fit && fitToWindow(request.rows, request.cols) != startTheGame) {
+        return usageError;
+    }
+    setRunSize(request.rows, request.cols);
+    if (request.ruled) {
+        setRunRule(request.rule);
+    }
+    setRunWraps(request.wrap);
+    return startTheGame;
+}
+
 }  // namespace
 
 int handleArguments(int argc, const char* const* argv, const char*& boardFile) {
@@ -197,22 +219,5 @@ int handleArguments(int argc, const char* const* argv, const char*& boardFile) {
             boardFile = file.c_str();
         }
     }
-    if (request.help || request.version) {
-        return answer(request);
-    }
-    const std::string conflict =
-        checkRunOptions(request.fit, request.cellsGiven, boardFile != nullptr);
-    if (!conflict.empty()) {
-        return refuse(conflict);
-    }
-    setCellMode(request.cells);
-    if (request.fit && fitToWindow(request.rows, request.cols) != startTheGame) {
-        return usageError;
-    }
-    setRunSize(request.rows, request.cols);
-    if (request.ruled) {
-        setRunRule(request.rule);
-    }
-    setRunWraps(request.wrap);
-    return startTheGame;
+    return carryOut(request, boardFile != nullptr);
 }
