@@ -3,5 +3,5 @@
 
 #include <string>
 
-// "Written by life 1.4.1 at generation 100": the program, its version and the board's generation.
+// "Written by life 1.5.0 at generation 100": the program, its version and the board's generation.
 std::string writtenBy(long long generation);
