@@ -453,7 +453,7 @@ TEST(RuleLength, TheLimitLoadsAndOneMoreIsRefused) {
 // --- Streams and files longer than the decoder's buffers -------------------------------
 
 // What follows the last cell is no part of the board, whatever it holds.
-TEST(Streams, NothingAfterTheLastCellIsRead) {
+TEST(DecoderStreams, NothingAfterTheLastCellIsRead) {
     const Loaded same = read("1 2 **");
     for (const Path& path : paths) {
         EXPECT_TRUE(sameBoard(path.load("1 2 **rest"), same)) << path.name;

@@ -1,6 +1,6 @@
-// The generation against a plain reference kept here: random boards of every
-// size and density, inert characters among the cells, and nothing read or
-// written beyond the framed board.
+// The generation rule: small boards a step at a time, and against a plain
+// reference kept here, random boards of every size and density, inert
+// characters among the cells, and nothing read or written beyond the framed board.
 
 #include "board/generation.h"
 
@@ -10,11 +10,93 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "reference.h"
 #include "test_util.h"
 
 namespace {
+
+using Rows = std::vector<std::string>;
+
+// --- The generation rule ---------------------------------------------------
+
+struct GenerationCase {
+    const char* name;
+    Rows before;
+    Rows after;
+};
+
+void PrintTo(const GenerationCase& param, std::ostream* out) { *out << param.name; }
+
+class GenerationTest : public testing::TestWithParam<GenerationCase> {};
+
+TEST_P(GenerationTest, OneStep) {
+    Board board;
+    int numRows = 0;
+    int numCols = 0;
+    makeBoard(board, numRows, numCols, GetParam().before);
+    nextGeneration(board, numRows, numCols, conwayRule);
+    EXPECT_EQ(interior(board, numRows, numCols), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, GenerationTest,
+    testing::Values(GenerationCase{"BlinkerTurns",
+                                   {"     ", "     ", " *** ", "     ", "     "},
+                                   {"     ", "  *  ", "  *  ", "  *  ", "     "}},
+                    GenerationCase{"BlinkerTurnsBack",
+                                   {"     ", "  *  ", "  *  ", "  *  ", "     "},
+                                   {"     ", "     ", " *** ", "     ", "     "}},
+                    GenerationCase{"BlockStays",
+                                   {"     ", " **  ", " **  ", "     ", "     "},
+                                   {"     ", " **  ", " **  ", "     ", "     "}},
+                    GenerationCase{"LoneCellAndPairDie",
+                                   {"*    ", "     ", "  ** ", "     ", "     "},
+                                   {"     ", "     ", "     ", "     ", "     "}},
+                    // Three live cells around a corner: the frame beyond it never counts,
+                    // so the corner is born from its three interior neighbours alone.
+                    GenerationCase{"CornerSeesNoFrame",
+                                   {" *   ", "**   ", "     ", "     ", "     "},
+                                   {"**   ", "**   ", "     ", "     ", "     "}},
+                    // A row of three along the top edge cannot turn: nothing is born on
+                    // the frame, so it becomes a vertical pair.
+                    GenerationCase{"TopRowBlinkerBecomesPair",
+                                   {" *** ", "     ", "     ", "     ", "     "},
+                                   {"  *  ", "  *  ", "     ", "     ", "     "}},
+                    // An inert character adds nothing to its neighbours' counts: the
+                    // pair beside it dies as a lone pair does.
+                    GenerationCase{"InertCellDoesNotCount",
+                                   {"     ", " *.  ", " *   ", "     ", "     "},
+                                   {"     ", "  .  ", "     ", "     ", "     "}},
+                    // With three live neighbours it still stays as it is.
+                    GenerationCase{"InertCellIsNeverBorn",
+                                   {"     ", " * * ", "  .  ", "  *  ", "     "},
+                                   {"     ", "     ", "  .  ", "     ", "     "}},
+                    GenerationCase{"EmptyStaysEmpty",
+                                   {"     ", "     ", "     ", "     ", "     "},
+                                   {"     ", "     ", "     ", "     ", "     "}}),
+    [](const testing::TestParamInfo<GenerationCase>& test) { return test.param.name; });
+
+TEST(Generation, CountNeighborsReadsAllEight) {
+    Board board;
+    int numRows = 0;
+    int numCols = 0;
+    makeBoard(board, numRows, numCols, {"***", "***", "***"});
+    EXPECT_EQ(countNeighbors(board, 2, 2), 8);
+    EXPECT_EQ(countNeighbors(board, 1, 1), 3);
+    EXPECT_EQ(countNeighbors(board, 1, 2), 5);
+}
+
+TEST(Generation, AFullSquareKeepsItsCorners) {
+    Board board;
+    int numRows = 0;
+    int numCols = 0;
+    makeBoard(board, numRows, numCols, {"*****", "*****", "*****", "*****", "*****"});
+    nextGeneration(board, numRows, numCols, conwayRule);
+    EXPECT_EQ(interior(board, numRows, numCols),
+              (Rows{"*   *", "     ", "     ", "     ", "*   *"}));
+}
 
 // Copies the framed board of that size and the checked margin beyond it.
 void copyChecked(BoardRow* dst, const BoardRow* src, int numRows, int numCols) {

@@ -2,6 +2,8 @@
 // boards each format refuses, and round trips through the program's own
 // readers over random boards of every size up to the largest.
 
+#include "formats/written.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,7 +14,6 @@
 #include "board/limits.h"
 #include "formats/boardfile.h"
 #include "formats/rlewriter.h"
-#include "formats/written.h"
 #include "test_util.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // failure, never a wait; a read that a signal interrupts is tried again.
 // A fault here spins for ever, so these tests run with a time limit of their own.
 
+#include "sources/filebytes.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -16,7 +18,6 @@
 
 #include "formats/characters.h"
 #include "formats/decoder.h"
-#include "sources/filebytes.h"
 
 namespace {
 

@@ -1,53 +1,26 @@
-// The rules every prompt shares: words that are no number, paths, and end of input.
+// The path typed at the file prompt: read as a shell reads one word, quotes
+// and escapes across the program's input buffer, the longest path, and the
+// end of input that a path runs into.
+
+#include "io/pathword.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "io/answers.h"
-#include "io/interrupt.h"
-#include "io/pathword.h"
 #include "io/stdinbuffer.h"
 #include "test_util.h"
 
 namespace {
 
-TEST(Input, AWordThatIsNoNumberIsDroppedUpToTheNextWhiteSpace) {
-    CinFeed in("abc 7 -x\t8 99999999999\n9 3abc 4");
-    int value = 0;
-    EXPECT_FALSE(readInt(value));  // abc
-    ASSERT_TRUE(readInt(value));
-    EXPECT_EQ(value, 7);
-    EXPECT_FALSE(readInt(value));  // -x
-    ASSERT_TRUE(readInt(value));
-    EXPECT_EQ(value, 8);
-    EXPECT_FALSE(readInt(value));  // beyond an int
-    ASSERT_TRUE(readInt(value));
-    EXPECT_EQ(value, 9);
-    // A number followed by letters is read as the stream reads it.
-    ASSERT_TRUE(readInt(value));
-    EXPECT_EQ(value, 3);
-    EXPECT_EQ(readChar(), 'a');
-    EXPECT_FALSE(readInt(value));  // bc
-    ASSERT_TRUE(readInt(value));
-    EXPECT_EQ(value, 4);
-}
-
-TEST(Input, ACharacterAnswerSkipsWhiteSpaceAndTakesOneCharacter) {
-    CinFeed in("\n \t yes");
-    EXPECT_EQ(readChar(), 'y');
-    EXPECT_EQ(readChar(), 'e');
-    EXPECT_EQ(readPath().path, "s");
-}
-
 // A path as a shell reads one word, and as desktops hand it over: in
 // quotes, with backslashes before blanks and brackets, from the home folder.
-TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
+TEST(PathWord, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
     const char* const home = std::getenv("HOME");
     const std::string savedHome = home != nullptr ? home : "";
     setenv("HOME", "/home/ana", 1);
@@ -185,20 +158,6 @@ TEST(Input, PathsAsTheyAreTypedAndAsTheyAreUnderstood) {
     }
 }
 
-// What a quote looked ahead for is read again by the next prompts, whatever
-// they read.
-TEST(Input, TheRestOfALineAfterALoneQuoteAnswersTheNextPrompts) {
-    CinFeed in("Bill's.rle 3 yes\n4\n");
-    EXPECT_EQ(readPath().path, "Bill's.rle");
-    int value = 0;
-    ASSERT_TRUE(readInt(value));
-    EXPECT_EQ(value, 3);
-    EXPECT_EQ(readChar(), 'y');
-    EXPECT_EQ(readPath().path, "es");
-    ASSERT_TRUE(readInt(value));
-    EXPECT_EQ(value, 4);
-}
-
 // Standard input is a pipe that holds text, read through the program's own
 // buffer, while this lives; later, if given, comes half a second after it,
 // as a second piece typed or sent after a pause.
@@ -245,7 +204,7 @@ class PipedInput {
 // The program's own buffer looks ahead across its refills and loses nothing
 // it looked at: a look-ahead longer than one read, another inside what the
 // first looked at, and a look-ahead that meets the end of the input.
-TEST(Input, TheProgramsInputBufferLooksAheadAcrossItsRefills) {
+TEST(PathWord, TheProgramsInputBufferLooksAheadAcrossItsRefills) {
     const std::string longB(5000, 'b');
     PipedInput in("x'y z\na'" + longB + " 3 " + longB + "a\"b'c d\nl'ast");
     EXPECT_EQ(readPath().path, "x'y");
@@ -264,7 +223,7 @@ TEST(Input, TheProgramsInputBufferLooksAheadAcrossItsRefills) {
 // the next line, which the buffer holds too, after a backslash at the end of
 // the line; not by an escaped one that a pause cuts from its backslash,
 // between two reads.
-TEST(Input, AnInnerQuoteIsClosedOnlyByAnUnescapedQuoteOnItsLine) {
+TEST(PathWord, AnInnerQuoteIsClosedOnlyByAnUnescapedQuoteOnItsLine) {
     PipedInput in("x\"a\\\n\"b\"\nx\"ab\\", "\"cd\nnext\n");
     EXPECT_EQ(readPath().path, "x\"a\\");
     EXPECT_EQ(readPath().path, "b");
@@ -272,7 +231,7 @@ TEST(Input, AnInnerQuoteIsClosedOnlyByAnUnescapedQuoteOnItsLine) {
     EXPECT_EQ(readPath().path, "next");
 }
 
-TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
+TEST(PathWord, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
     const std::string path(longestPath, 'p');
     const std::string more(3 * longestPath, 'b');
     CinFeed in("  " + path + " next " + path + "pq " + path + "'qr' 'a" + more + "' last '" + more +
@@ -305,83 +264,14 @@ TEST(Input, APathIsTakenWholeUpToTheLongestPathAndNoFurther) {
     EXPECT_EQ(readPath().path, "final");
 }
 
-TEST(Input, YesOrNoAsksAgainUntilAnswered) {
-    CinFeed in("maybe N");
-    CoutCapture out;
-    EXPECT_TRUE(askYesNo("Go? ", "Say y or n."));   // m and a are complained of; y answers
-    EXPECT_FALSE(askYesNo("Go? ", "Say y or n."));  // b and e, then N
-    EXPECT_EQ(out.text(),
-              "Go? Say y or n.\nGo? Say y or n.\nGo? Go? Say y or n.\nGo? Say y or n.\nGo? ");
-}
-
-// Once a Ctrl-C has cancelled the step, no reader takes input or prints a
-// prompt; what was waiting answers the next prompt after the step.
-TEST(Input, AfterACtrlCThatCancelsTheStepNothingIsAskedOrTaken) {
-    catchInterrupts();
-    struct sigaction current {};
-    sigaction(SIGINT, nullptr, &current);
-    if (current.sa_handler == SIG_IGN) {
-        GTEST_SKIP() << "SIGINT is ignored here, and stays so";
-    }
-    CinFeed in("7 y ~/x");
-    CoutCapture out;
-    beginStep();
-    ASSERT_EQ(std::raise(SIGINT), 0);
-    ASSERT_TRUE(stepCancelled());
-    int value = 0;
-    EXPECT_FALSE(readInt(value));
-    EXPECT_EQ(readChar(), '\0');
-    EXPECT_EQ(readPath().path, "");
-    EXPECT_FALSE(askYesNo("Go? ", "Say y or n."));
-    pauseForInput();
-    EXPECT_EQ(out.text(), "");
-    EXPECT_TRUE(endStep());
-    EXPECT_FALSE(stepCancelled());
-    ASSERT_TRUE(readInt(value));
-    EXPECT_EQ(value, 7);
-}
-
 // The end of input that a path ran into stays in the stream's state, so the
 // next prompt does not wait at a terminal for the end a second time.
-TEST(Input, TheEndOfInputAfterAPathIsKept) {
+TEST(PathWord, TheEndOfInputAfterAPathIsKept) {
     for (const char* typed : {"abc", "a'b", "'abc", "a\\"}) {
         CinFeed in(typed);
         readPath();
         EXPECT_TRUE(std::cin.eof()) << readable(typed);
     }
-}
-
-// At the end of input every kind of answer ends the line and the program,
-// with status 0.
-TEST(InputDeathTest, EndOfInputEndsTheProgramWithStatusZero) {
-    EXPECT_EXIT(
-        {
-            CinFeed in("  \n", true);
-            int value = 0;
-            readInt(value);
-        },
-        testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(
-        {
-            CinFeed in("12abc", true);  // the word is dropped, then input ends
-            int value = 0;
-            readInt(value);
-            readInt(value);
-            readInt(value);
-        },
-        testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(
-        {
-            CinFeed in("", true);
-            readChar();
-        },
-        testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(
-        {
-            CinFeed in("\t", true);
-            readPath();
-        },
-        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

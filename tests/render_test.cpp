@@ -1,4 +1,7 @@
-// The board engine: frame, copy, printing, statistics and the generation rule.
+// The board on the screen: its frame, a copy, printing and the statistics line,
+// and nothing read or written beyond the frame by any operation on a board.
+
+#include "board/render.h"
 
 #include <gtest/gtest.h>
 
@@ -7,92 +10,12 @@
 #include <sstream>
 
 #include "board/generation.h"
-#include "board/render.h"
 #include "sources/predefined.h"
 #include "test_util.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
-
-// --- The generation rule ---------------------------------------------------
-
-struct GenerationCase {
-    const char* name;
-    Rows before;
-    Rows after;
-};
-
-void PrintTo(const GenerationCase& param, std::ostream* out) { *out << param.name; }
-
-class GenerationTest : public testing::TestWithParam<GenerationCase> {};
-
-TEST_P(GenerationTest, OneStep) {
-    Board board;
-    int numRows = 0;
-    int numCols = 0;
-    makeBoard(board, numRows, numCols, GetParam().before);
-    nextGeneration(board, numRows, numCols, conwayRule);
-    EXPECT_EQ(interior(board, numRows, numCols), GetParam().after);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rule, GenerationTest,
-    testing::Values(GenerationCase{"BlinkerTurns",
-                                   {"     ", "     ", " *** ", "     ", "     "},
-                                   {"     ", "  *  ", "  *  ", "  *  ", "     "}},
-                    GenerationCase{"BlinkerTurnsBack",
-                                   {"     ", "  *  ", "  *  ", "  *  ", "     "},
-                                   {"     ", "     ", " *** ", "     ", "     "}},
-                    GenerationCase{"BlockStays",
-                                   {"     ", " **  ", " **  ", "     ", "     "},
-                                   {"     ", " **  ", " **  ", "     ", "     "}},
-                    GenerationCase{"LoneCellAndPairDie",
-                                   {"*    ", "     ", "  ** ", "     ", "     "},
-                                   {"     ", "     ", "     ", "     ", "     "}},
-                    // Three live cells around a corner: the frame beyond it never counts,
-                    // so the corner is born from its three interior neighbours alone.
-                    GenerationCase{"CornerSeesNoFrame",
-                                   {" *   ", "**   ", "     ", "     ", "     "},
-                                   {"**   ", "**   ", "     ", "     ", "     "}},
-                    // A row of three along the top edge cannot turn: nothing is born on
-                    // the frame, so it becomes a vertical pair.
-                    GenerationCase{"TopRowBlinkerBecomesPair",
-                                   {" *** ", "     ", "     ", "     ", "     "},
-                                   {"  *  ", "  *  ", "     ", "     ", "     "}},
-                    // An inert character adds nothing to its neighbours' counts: the
-                    // pair beside it dies as a lone pair does.
-                    GenerationCase{"InertCellDoesNotCount",
-                                   {"     ", " *.  ", " *   ", "     ", "     "},
-                                   {"     ", "  .  ", "     ", "     ", "     "}},
-                    // With three live neighbours it still stays as it is.
-                    GenerationCase{"InertCellIsNeverBorn",
-                                   {"     ", " * * ", "  .  ", "  *  ", "     "},
-                                   {"     ", "     ", "  .  ", "     ", "     "}},
-                    GenerationCase{"EmptyStaysEmpty",
-                                   {"     ", "     ", "     ", "     ", "     "},
-                                   {"     ", "     ", "     ", "     ", "     "}}),
-    [](const testing::TestParamInfo<GenerationCase>& test) { return test.param.name; });
-
-TEST(Generation, CountNeighborsReadsAllEight) {
-    Board board;
-    int numRows = 0;
-    int numCols = 0;
-    makeBoard(board, numRows, numCols, {"***", "***", "***"});
-    EXPECT_EQ(countNeighbors(board, 2, 2), 8);
-    EXPECT_EQ(countNeighbors(board, 1, 1), 3);
-    EXPECT_EQ(countNeighbors(board, 1, 2), 5);
-}
-
-TEST(Generation, AFullSquareKeepsItsCorners) {
-    Board board;
-    int numRows = 0;
-    int numCols = 0;
-    makeBoard(board, numRows, numCols, {"*****", "*****", "*****", "*****", "*****"});
-    nextGeneration(board, numRows, numCols, conwayRule);
-    EXPECT_EQ(interior(board, numRows, numCols),
-              (Rows{"*   *", "     ", "     ", "     ", "*   *"}));
-}
 
 // Every operation on a whole board, at sizes from the least to the grid's
 // largest, where the frame meets the end of the array: nothing beyond the

@@ -1,4 +1,6 @@
-// RLE and plaintext pattern files through the data-file reader.
+// Board files in every format the program reads, through the data-file reader.
+
+#include "formats/boardfile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,6 @@
 #include "board/ruleline.h"
 #include "board/rulenames.h"
 #include "dialogue/ruleoption.h"
-#include "formats/boardfile.h"
 #include "formats/rule.h"
 #include "refusal.h"
 #include "sources/predefined.h"

@@ -1,6 +1,8 @@
 // The command line: the figures the usage text and the refusals state are
 // the limits the options are checked against, and --cells.
 
+#include "dialogue/options.h"
+
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -11,7 +13,6 @@
 #include "board/cellmode.h"
 #include "board/grid.h"
 #include "board/limits.h"
-#include "dialogue/options.h"
 #include "sources/keyboard.h"
 #include "test_util.h"
 
