@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -257,6 +258,12 @@ TEST(Generations, AWrongCommandLineOrAnUnwritableFileIsRefusedBeforeTheRun) {
     const TempFolder folder;
     put(folder.path() + "/glider.rle", "x = 3, y = 3\nbo$2bo$3o!\n");
     ASSERT_EQ(mkfifo((folder.path() + "/fifo").c_str(), 0600), 0);
+    // A device of the test's own where it may make one (as root), so that a
+    // fault that wrote over a device could never replace the system's
+    // /dev/null; elsewhere /dev/null, whose folder such a user cannot write.
+    const bool ownDevice =
+        mknod((folder.path() + "/device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const std::string device = ownDevice ? "device" : "/dev/null";
     const std::string help = "; try 'life --help'\n";
     const struct {
         std::vector<std::string> arguments;
@@ -310,9 +317,9 @@ TEST(Generations, AWrongCommandLineOrAnUnwritableFileIsRefusedBeforeTheRun) {
         {{"-g", "1", "-o", "fifo", "--format", "rle", "glider.rle"},
          1,
          "life: cannot write fifo: it is not a regular file\n"},
-        {{"-g", "1", "-o", "/dev/null", "--format", "rle", "glider.rle"},
+        {{"-g", "1", "-o", device, "--format", "rle", "glider.rle"},
          1,
-         "life: cannot write /dev/null: it is not a regular file\n"},
+         "life: cannot write " + device + ": it is not a regular file\n"},
         {{"--save", "."}, 1, "life: cannot write .: it is a directory\n"},
         {{"-g", "1", "missing.rle"},
          1,
@@ -324,7 +331,11 @@ TEST(Generations, AWrongCommandLineOrAnUnwritableFileIsRefusedBeforeTheRun) {
         EXPECT_EQ(run.errText, test.error);
         EXPECT_EQ(run.outText, "");
     }
-    EXPECT_EQ(names(folder.path()), (std::vector<std::string>{"fifo", "glider.rle"}));
+    std::vector<std::string> left{"fifo", "glider.rle"};
+    if (ownDevice) {
+        left.insert(left.begin(), "device");
+    }
+    EXPECT_EQ(names(folder.path()), left);
 }
 
 TEST(Generations, AWriteThatFailsMidwayLeavesTheOldFile) {
