@@ -763,6 +763,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "gives the rule 23/3 on its #r line but B3/S23:T10,10 in its header"},
         RefusalCase{"RlePlanesOfTwoSizes", "#r 23/3:P10,10\nx = 1, y = 1, rule = B3/S23:P10,8\no!",
                     "gives the rule 23/3:P10,10 on its #r line but B3/S23:P10,8 in its header"},
+        RefusalCase{"RlePlanesOfTwoWidths", "#r 23/3:P10,10\nx = 1, y = 1, rule = B3/S23:P8,10\no!",
+                    "gives the rule 23/3:P10,10 on its #r line but B3/S23:P8,10 in its header"},
         RefusalCase{"RleTorusInBothOffIt", "#r 23/3:T5,5\nx = 6, y = 1, rule = B3/S23:T5,5\n6o!",
                     "has a live cell off its plane of 5 columns"},
         RefusalCase{"RleDamagedPosition", "#CXRLE Pos=1\nx = 1, y = 1\no!",

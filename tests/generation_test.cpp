@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Rules that differ wherever a rule can: the empty sets and the full ones,
 // birth on 0 (the empty background comes alive), on 1, and on every count
 // but the rule's own, named rules among them; sets of few counts, of counts
-// that lie together and of counts apart, which the step tests each its own way.
+// that lie together and of counts apart, which the step tests each its own way;
+// and a set of six counts apart, which the step keeps as the four it lacks.
 const Rule rules[] = {
     conwayRule,
     {1U << 3U | 1U << 6U, 1U << 2U | 1U << 3U, false, false},  // B36/S23, HighLife
@@ -172,6 +173,7 @@ const Rule rules[] = {
     {1U << 3U, 0x1FFU, false, false},                          // B3/S012345678
     {0x0FU | 1U << 8U, 0x1F0U, false, false},                  // B01238/S45678
     {0x155U, 0x0AU, false, false},                             // B02468/S13
+    {1U << 3U, 0x157U, false, false},                          // B3/S012468
 };
 
 // rule on edges that wrap as asked.

@@ -1249,10 +1249,13 @@ TEST(Terminal, AShortRunEndsWithItsClosingLine) {
     Session session = start({"-g", "12", board.c_str()});
     readToEnd(session);
     EXPECT_EQ(exitStatus(session), 0);
-    EXPECT_NE(session.screen.find("x = 3, y = 3, rule = B3/S23:P3,3\r\n!\r\n"
-                                  "life: 12 generations played, 0 live cells, "),
-              std::string::npos)
-        << session.screen;
+    const std::string closing =
+        "x = 3, y = 3, rule = B3/S23:P3,3\r\n!\r\n"
+        "life: 12 generations played, 0 live cells, ";
+    const std::size_t at = session.screen.find(closing);
+    ASSERT_NE(at, std::string::npos) << session.screen;
+    // The time to a hundredth of a second: a board that is still after two generations takes 0.00.
+    EXPECT_EQ(session.screen.substr(at + closing.size(), 7), "0.00 s;") << session.screen;
     EXPECT_EQ(session.screen.find("generation 12 of"), std::string::npos) << session.screen;
 }
 

@@ -282,6 +282,17 @@ TEST(Writing, RleLinesStayWithinTheirLimitAndReadBack) {
     ASSERT_EQ(backCols, numCols);
     expectSameInterior(board, back, numRows, numCols);
     setRunSize(0, 0);
+
+    // A line is filled up to the limit itself: 35 live cells between 34 dead
+    // ones and the '!' are exactly one line of 70.
+    std::string alternating;
+    std::string items;
+    for (int c = 0; c < 69; ++c) {
+        alternating += c % 2 == 0 ? liveCell : deadCell;
+        items += c % 2 == 0 ? 'o' : 'b';
+    }
+    const std::string full = written(WrittenFormat::rle, {alternating});
+    EXPECT_EQ(full.substr(full.find("P69,1\n") + 6), items + "!\n");
 }
 
 }  // namespace
