@@ -741,6 +741,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "RleLettersAmongTheCounts", "x = 1, y = 1, rule = 2S/3\no!",
             "gives the rule 2S/3 on line 1, which holds 'S' where a count of neighbours belongs"},
+        // Counts that are refused are what is said, whatever the plane after them.
+        RefusalCase{"RleOtherNeighbourhoodOnAKleinBottle", "x = 1, y = 1, rule = 23/36H:K5,5\no!",
+                    "gives the rule 23/36H:K5,5 on line 1, of the six neighbours of its hexagonal "
+                    "neighbourhood; this program plays rules of all eight neighbours"},
+        RefusalCase{"RleMoreStatesOnAKleinBottle", "x = 1, y = 1, rule = 23/3/3:K5,5\no!",
+                    "gives the rule 23/3/3:K5,5 on line 1, a rule of more than two states; this "
+                    "program plays live and dead cells only"},
+        RefusalCase{"RleNoRuleOnAKleinBottle", "x = 1, y = 1, rule = 23:K5,5\no!",
+                    "gives the rule 23:K5,5 on line 1, which is not of the form B3/S23"},
         RefusalCase{"RleBareTorus", "x = 1, y = 1, rule = B3/S23:T\no!",
                     "gives the rule B3/S23:T on line 1, whose plane is not :Tw,h"},
         RefusalCase{"RleRuleLongerThanAnyRule",
