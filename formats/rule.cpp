@@ -161,8 +161,12 @@ bool readPlane(const std::string& text, Plane& plane, std::string& problem) {
     const bool torus = letter == 'T';
     const std::string notPlane =
         torus ? ", whose plane is not :Tw,h" : ", whose plane is not :Pw,h";
+    if (letter != 'P' && !torus) {
+        problem = notPlane;
+        return false;
+    }
     std::istringstream size(text.substr(1));
-    if ((letter != 'P' && !torus) || !takeSide(size, "column", plane.cols, problem)) {
+    if (!takeSide(size, "column", plane.cols, problem)) {
         problem = problem.empty() ? notPlane : problem;
         return false;
     }

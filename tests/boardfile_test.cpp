@@ -1122,6 +1122,8 @@ TEST(Rule, BoundedPlanesAndTori) {
     }
     const std::pair<const char*, const char*> refusals[] = {
         {"B3/S23:P", ", whose plane is not :Pw,h"},
+        {"B3/S23:", ", whose plane is not :Pw,h"},
+        {"B0/S8:", ", whose plane is not :Pw,h"},
         {"B3/S23:P4,", ", whose plane is not :Pw,h"},
         {"B3/S23:P4,5,6", ", whose plane is not :Pw,h"},
         {"B3/S23:P-4,5", ", whose plane is not :Pw,h"},
