@@ -15,17 +15,10 @@
 #include <string>
 
 #include "board/lifelike.h"
+#include "formats/plane.h"
 
 // The most characters of a rule that are kept; a longer rule is refused.
 constexpr std::size_t ruleLimit = 1000;
-
-// The board a pattern asks for, and the rule it plays with the sides that wrap; a count of 0
-// leaves that side to the usual rule.
-struct Plane {
-    int rows;
-    int cols;
-    Rule rule = conwayRule;
-};
 
 // Reads a rule; true for one this program plays, setting plane; otherwise sets problem, naming
 // the file's line line where it is above 0, and returns false.
