@@ -39,3 +39,15 @@ class LeastTimes : public benchmark::ConsoleReporter {
  private:
     std::map<std::string, double> least_;
 };
+
+// Runs the benchmarks the command line asks for, reporting them to reporter, which prints
+// their table and then its ratios; gives main's exit status.
+inline int runBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/least_times.h"
 #include "bench/today_generation.h"
 #include "board/generation.h"
 #include "tests/test_util.h"
@@ -70,22 +70,10 @@ void registerAll() {
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
+// The table, then each rule's least time per iteration against Conway's, and
+// each torus's against the same rule on dead edges.
+class RatioReporter : public LeastTimes {
  public:
-    void ReportRuns(const std::vector<Run>& reports) override {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) {
-                continue;
-            }
-            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            auto found = least_.find(run.run_name.str());
-            if (found == least_.end() || seconds < found->second) {
-                least_[run.run_name.str()] = seconds;
-            }
-        }
-    }
-
     void Finalize() override {
         for (const auto& size : sizes) {
             const std::string tail = "/" + std::to_string(size[0]) + "/" + std::to_string(size[1]);
@@ -113,25 +101,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
                       what.c_str(), ours / yardstick, beside);
         GetOutputStream() << text;
     }
-
-    double find(const std::string& name) const {
-        const auto found = least_.find(name);
-        return found == least_.end() ? 0.0 : found->second;
-    }
-
-    std::map<std::string, double> least_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, reporter);
 }
