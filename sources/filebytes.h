@@ -20,8 +20,11 @@
 // A board file is read in blocks of this many bytes.
 constexpr std::size_t fileBlock = 4096;
 
-// No board file is larger: the largest board, every cell written out in
-// UTF-16 with CR LF line ends and comments beside it, takes some 22 MB.
+// The most bytes of a board file that are read. The largest board written
+// out cell by cell, in UTF-16 with CR LF line ends, takes about 4 MB, and
+// a Life 1.06 file of a million live cells about 20 MB; only padding (long
+// comments, leading zeros, far coordinates) makes a file that holds a
+// board larger than this, and such a file is refused.
 constexpr long long largestFile = 64LL << 20U;
 
 // Why a file larger than largestFile is refused, worded to follow "The file NAME ".
