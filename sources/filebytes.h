@@ -21,10 +21,10 @@
 constexpr std::size_t fileBlock = 4096;
 
 // The most bytes of a board file that are read. The largest board written
-// out cell by cell, in UTF-16 with CR LF line ends, takes about 4 MB, and
-// a Life 1.06 file of a million live cells about 20 MB; only padding (long
-// comments, leading zeros, far coordinates) makes a file that holds a
-// board larger than this, and such a file is refused.
+// out cell by cell takes about 1 MB (2 MB in UTF-16), and a Life 1.06 file
+// of a million live cells, in UTF-16 with CR LF line ends, about 20 MB;
+// only padding (long comments, leading zeros, far coordinates) makes a file
+// that holds a board larger than this, and such a file is refused.
 constexpr long long largestFile = 64LL << 20U;
 
 // Why a file larger than largestFile is refused, worded to follow "The file NAME ".
