@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/character_step.h"
 #include "bench/least_times.h"
 #include "bench/word_engine.h"
 #include "board/generation.h"
@@ -47,18 +48,7 @@ bool sameCells(const BoardRow* grid, const WordBoard& other, int numRows, int nu
     return true;
 }
 
-// Items are cells. Neither engine takes a branch by what a cell holds, so
-// the board may settle as it will: its cost stays the same.
-void generation(benchmark::State& state) {
-    const int numRows = static_cast<int>(state.range(0));
-    const int numCols = static_cast<int>(state.range(1));
-    randomFill(board, numRows, numCols);
-    for (auto _ : state) {
-        nextGeneration(board, numRows, numCols, conwayRule);
-        benchmark::DoNotOptimize(board);
-    }
-    state.SetItemsProcessed(state.iterations() * numRows * numCols);
-}
+void generation(benchmark::State& state) { timeCharacterStep(state, board, conwayRule); }
 BENCHMARK(generation)->Args(sizes[0])->Args(sizes[1])->Args(sizes[2]);
 
 // The same in the word engine, which must agree with the program's on the way.

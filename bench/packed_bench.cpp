@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/character_step.h"
 #include "bench/least_times.h"
 #include "bench/word_wide.h"
 #include "board/generation.h"
@@ -95,16 +96,7 @@ void wordEngine(benchmark::State& state) {
 }
 BENCHMARK(wordEngine)->Args({200, 400})->Args({1000, 1000});
 
-void characterStep(benchmark::State& state) {
-    const int numRows = static_cast<int>(state.range(0));
-    const int numCols = static_cast<int>(state.range(1));
-    randomFill(board, numRows, numCols);
-    for (auto _ : state) {
-        nextGeneration(board, numRows, numCols, conwayRule);
-        benchmark::DoNotOptimize(board);
-    }
-    state.SetItemsProcessed(state.iterations() * numRows * numCols);
-}
+void characterStep(benchmark::State& state) { timeCharacterStep(state, board, conwayRule); }
 BENCHMARK(characterStep)->Args({23, 43})->Args({200, 400})->Args({1000, 1000});
 
 // Conway's rule on a random half-live board, with the skipping and without.

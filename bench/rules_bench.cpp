@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/character_step.h"
 #include "bench/least_times.h"
 #include "bench/today_generation.h"
 #include "board/generation.h"
@@ -32,18 +33,7 @@ const std::map<std::string, Rule> rules = {
     {"B02468S13", {0x155U, 0x0AU, false, false}},
 };
 
-// Items are cells. No engine takes a branch by what a cell holds, so the
-// board may settle as it will: its cost stays the same.
-void ruled(benchmark::State& state, const Rule& rule) {
-    const int numRows = static_cast<int>(state.range(0));
-    const int numCols = static_cast<int>(state.range(1));
-    randomFill(board, numRows, numCols);
-    for (auto _ : state) {
-        nextGeneration(board, numRows, numCols, rule);
-        benchmark::DoNotOptimize(board);
-    }
-    state.SetItemsProcessed(state.iterations() * numRows * numCols);
-}
+void ruled(benchmark::State& state, const Rule& rule) { timeCharacterStep(state, board, rule); }
 
 void today(benchmark::State& state) {
     const int numRows = static_cast<int>(state.range(0));
